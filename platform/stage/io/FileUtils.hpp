@@ -1,0 +1,76 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/stage/io/File.hpp"
+
+namespace stage {
+
+// How an app disguises its resources on disk. It is never asked about the writable folder.
+class FileEncoding {
+public:
+  virtual ~FileEncoding() = default;
+
+  // The name under which the file or folder `name` is stored.
+  virtual std::string getEncryptName(const std::string& name) const = 0;
+
+  // The contents of a resource that is stored as `bytes`.
+  virtual std::string decryptData(std::string bytes) const = 0;
+};
+
+// Finds and reads resources by name, and writes the player's files. "a/b.png" is looked for in the
+// resource root and then in each search path; in each, first as "a/<resolution>/b.png" for every
+// entry of the resolution order, and then as it stands. Any thread may call it.
+class FileUtils {
+public:
+  void setResourceRoot(const std::string& folder);
+
+  // Creates the folder if need be.
+  void setWritablePath(const std::string& folder);
+
+  // Absolute and with a slash at its end, once set.
+  std::string writablePath() const;
+
+  // Applies to every later call, so it comes before the search paths.
+  void setEncoding(std::shared_ptr<const FileEncoding> encoding);
+
+  // Appends a folder, which is absolute or lies in the resource root.
+  void addSearchPath(const std::string& folder);
+
+  void setSearchResolutionsOrder(const std::vector<std::string>& folders);
+  void addSearchResolutionsOrder(const std::string& folder);
+
+  // Where the file is; empty if nowhere. The absolute path of a file is its own full path.
+  std::string fullPath(const std::string& name) const;
+  bool exists(const std::string& name) const { return !fullPath(name).empty(); }
+
+  // The contents of the file, decoded unless it is in the writable folder; empty on failure.
+  std::string read(const std::string& name) const;
+
+  // As `writeFileAtomically`, with the fault that was set here.
+  bool write(const std::string& path, std::string_view bytes) const;
+  void setWriteFault(WriteFault fault);
+
+private:
+  bool isPlayersFile(const std::string& path) const;
+  std::string storedName(const std::string& name) const;
+  std::string search(const std::string& stored) const;
+
+  mutable std::recursive_mutex mutex_;
+  std::string resourceRoot_;
+  std::string writablePath_;
+  std::vector<std::string> searchPaths_{""};
+  std::vector<std::string> resolutions_;
+  std::shared_ptr<const FileEncoding> encoding_;
+  WriteFault writeFault_;
+  mutable std::map<std::string, std::string> found_;
+};
+
+FileUtils& files();
+
+}  // namespace stage
