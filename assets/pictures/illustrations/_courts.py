@@ -32,13 +32,15 @@ def _robe(suit, robe, trim):
 
 def _face():
     return (path("M-6-4Q-6.6 7 0 7.8Q6.6 7 6-4Q0-9-6-4Z", SKIN, **PEN)
-            + mirrored(ellipse(-2.6, 0.2, 0.75, 0.95, INK), line("M-4-1.8Q-2.7-2.7-1.4-2", INK, 0.5),
+            + mirrored(ellipse(-2.6, 0.2, 0.75, 0.95, INK),
+                       line("M-4-1.8Q-2.7-2.7-1.4-2", INK, 0.5),
                        circle(-3.9, 2.9, 1.2, "#ee8f7a", opacity=0.55))
             + line("M-.6 2.6Q0 3.1.6 2.6", "#b9795a", 0.5))
 
 
 def _jack(suit, robe, trim):
-    spear = (line("M14 22V-6", "#7a4a22", 1.3) + path("M14-15L16.4-8L14-5L11.6-8Z", "#cfd8dc", **PEN)
+    spear = (line("M14 22V-6", "#7a4a22", 1.3)
+             + path("M14-15L16.4-8L14-5L11.6-8Z", "#cfd8dc", **PEN)
              + path("M14-5Q17.5-2 16.5 2L14 0L11.5 2Q10.5-2 14-5Z", RED))
     hat = (mirrored(path("M-6-6Q-13-10-13-6.5Q-12-3.5-6-5Z", BLACK))
            + path("M-4-9Q-4.5-15 0-15Q4.5-15 4-9Z", trim, **PEN)

@@ -51,7 +51,8 @@ def text(words, x, baseline, size, fill, anchor="middle", **attributes):
 
 def narrow_text(words, left, baseline, size, fill, share):
     """Words at a share of their width. Set from the left, since librsvg centres them wrongly."""
-    return text(words, 0, baseline, size, fill, "start", transform=f"matrix({share} 0 0 1 {left} 0)")
+    return text(words, 0, baseline, size, fill, "start",
+                transform=f"matrix({share} 0 0 1 {left} 0)")
 
 
 def edge(colour, width):
@@ -75,7 +76,8 @@ def around(count, *children):
 
 
 def clipped(name, shape, *children):
-    return element("clipPath", shape, id=name) + group(*children, clip_path=f"url(#{name})")
+    return (element("defs", element("clipPath", shape, id=name))
+            + group(*children, clip_path=f"url(#{name})"))
 
 
 def star(points, outer, inner, fill, **attributes):
