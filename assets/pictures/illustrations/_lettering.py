@@ -3,14 +3,26 @@
 from _emblems import GOLD
 from _svg import downward, edge, element, group, rect, text
 
+# The lengths, in ems, of the words that get traced. librsvg centres text wrongly when a picture is
+# stretched, as it may be for tracing, so these are set from their left end.
+LENGTHS = {
+    "THẮNG": 2.96,
+    "TỚI TRẮNG": 4.50,
+    "TỨ QUÝ": 3.12,
+    "BA ĐÔI THÔNG": 6.00,
+    "BỐN ĐÔI THÔNG": 6.62,
+    "MORVANTELISK": 6.52,
+}
+
 
 def embossed(words, x, baseline, size, colours=GOLD, outline="#3a1c04"):
     """Returns the outlined body of the words, and the bright face that goes on top of it."""
-    rim = edge(outline, size * 0.15)
-    body = (downward("leaf", *colours)
-            + text(words, x, baseline + size * 0.05, size, outline, **rim)
-            + text(words, x, baseline, size, outline, **rim))
-    return body, text(words, x, baseline, size, "url(#leaf)")
+    anchor = "middle"
+    if words in LENGTHS:
+        x, anchor = x - LENGTHS[words] * size / 2, "start"
+    body = "".join(text(words, x, y, size, outline, anchor, **edge(outline, size * 0.15))
+                   for y in (baseline + size * 0.05, baseline))
+    return body, downward("leaf", *colours) + text(words, x, baseline, size, "url(#leaf)", anchor)
 
 
 def swept(width, height, rows, *faces):

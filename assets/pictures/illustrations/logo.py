@@ -7,17 +7,17 @@ from _svg import (clipped, edge, line, mirrored, outward, path, place, rect, sav
                   sparkle, text)
 
 # The rows, per mille from below, that the light sweep's stencil may use.
-NAME_ROWS, SUBTITLE_ROWS = (475, 625), (351, 414)
+SWEPT_ROWS = ((351, 414), (475, 587), (590, 625))
 
 
 def name():
     width, height, middle = 300, 204, 150
     body, face = embossed("MORVANTELISK", middle, 106.8, 42)
-    subtitle = text("THIRTEEN", middle, 132.2, 17.5, "#ffe9b0", letter_spacing=3.5)
+    subtitle = text("THIRTEEN", 101.9, 132.2, 17.5, "#ffe9b0", "start", letter_spacing=3.5)
     plate = path("M93 115H207L215 126L207 137H93L85 126Z", "#a3241f", **edge(GOLD, 1.2))
     flourish = mirrored(line("M78 126H40", GOLD, 1.2), sparkle(32, 126, 5, GOLD), about=middle)
     save("logo", width, height, shadowed(body, plate, flourish, blur=1.6, drop=2), face,
-         swept(width, height, [NAME_ROWS, SUBTITLE_ROWS], face, subtitle))
+         swept(width, height, SWEPT_ROWS, face, subtitle))
 
 
 def fan(suits, step, radius):

@@ -29,11 +29,6 @@ def main():
     # Nearly white, since the seat tints it as it pulses.
     save("indicator-arrow", 16, 16, downward("arrow", "#fff", "#ffe082"),
          path("M5 1.2H11V7H14.6L8 14.8L1.4 7H5Z", "url(#arrow)", **edge("#4a2a05", 1)))
-    # Everything but the straight sides lies within 18 points of a corner, so it can be stretched.
-    save("turn-border", 56, 56,
-         *(rect(4, 4, 48, 48, "none", 11.5, opacity=opacity, **edge("#ffd54f", width))
-           for width, opacity in ((8, 0.12), (6.4, 0.18), (4.8, 0.3), (3, 1))),
-         rect(4, 4, 48, 48, "none", 11.5, **edge("#fff6cf", 0.9)))
     save("light", 16, 72, streak())
 
 
