@@ -99,6 +99,16 @@ void FileUtils::setWriteFault(WriteFault fault) {
   writeFault_ = std::move(fault);
 }
 
+std::string FileUtils::getEncryptSave(const std::string& text) const {
+  const std::scoped_lock lock(mutex_);
+  return encoding_ ? encoding_->getEncryptSave(text) : text;
+}
+
+std::string FileUtils::getDecryptSave(const std::string& stored) const {
+  const std::scoped_lock lock(mutex_);
+  return encoding_ ? encoding_->getDecryptSave(stored) : stored;
+}
+
 bool FileUtils::isPlayersFile(const std::string& path) const {
   if (writablePath_.empty() || !path.starts_with(writablePath_)) return false;
   // A player may keep the save in the very folder that the game was unpacked into.

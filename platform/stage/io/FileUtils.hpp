@@ -11,7 +11,8 @@
 
 namespace stage {
 
-// How an app disguises its resources on disk. It is never asked about the writable folder.
+// How an app disguises its files on disk. Names and contents in the writable folder never pass
+// through it unasked.
 class FileEncoding {
 public:
   virtual ~FileEncoding() = default;
@@ -21,6 +22,10 @@ public:
 
   // The contents of a resource that is stored as `bytes`.
   virtual std::string decryptData(std::string bytes) const = 0;
+
+  // The text of a saved game as it is stored, and back.
+  virtual std::string getEncryptSave(const std::string& text) const = 0;
+  virtual std::string getDecryptSave(const std::string& stored) const = 0;
 };
 
 // Finds and reads resources by name, and writes the player's files. "a/b.png" is looked for in the
@@ -55,6 +60,10 @@ public:
   // As `writeFileAtomically`, with the fault that was set here.
   bool write(const std::string& path, std::string_view bytes) const;
   void setWriteFault(WriteFault fault);
+
+  // As the encoding has them; without one, the text unchanged.
+  std::string getEncryptSave(const std::string& text) const;
+  std::string getDecryptSave(const std::string& stored) const;
 
 private:
   bool isPlayersFile(const std::string& path) const;

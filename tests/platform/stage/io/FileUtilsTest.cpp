@@ -1,0 +1,75 @@
+#include "platform/stage/io/FileUtils.hpp"
+
+#include <gmock/gmock.h>
+
+#include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/UserDefaults.hpp"
+#include "tests/support/stage/LogCapture.hpp"
+#include "tests/support/stage/TemporaryFolder.hpp"
+
+namespace stage {
+namespace {
+
+using testing::ElementsAre;
+
+struct Files : testing::Test {
+  ~Files() override { destroySharedObjects(); }
+
+  support::LogCapture log;
+  support::TemporaryFolder folder;
+};
+
+TEST_F(Files, SearchesEachPathInTurnAndWithinItEachResolution) {
+  for (const char* name : {"one/a/hd/x", "one/a/sd/x", "one/a/x", "one/y", "two/hd/y", "two/sd/z",
+                           "two/z", "top", "one/top"}) {
+    folder.write(name, name);
+  }
+  files().setResourceRoot(folder.path());
+  files().addSearchPath("one");
+  files().addSearchPath(folder.path() + "two/");
+  files().setSearchResolutionsOrder({"hd", "sd/"});
+
+  EXPECT_EQ(files().read("a/x"), "one/a/hd/x");
+  EXPECT_EQ(files().read("y"), "one/y");
+  EXPECT_EQ(files().read("z"), "two/sd/z");
+  EXPECT_EQ(files().read("top"), "top");
+  EXPECT_EQ(files().read(files().fullPath("z")), "two/sd/z");
+  for (const char* missing : {"", "a", "x", "/y"}) EXPECT_EQ(files().fullPath(missing), "");
+
+  files().setSearchResolutionsOrder({"sd"});
+  EXPECT_EQ(files().read("a/x"), "one/a/sd/x");
+}
+
+TEST_F(Files, AFailedWriteIsReportedAndLeavesAWholeFileAndNoLitter) {
+  using enum WriteStep;
+  for (const WriteStep failing : {Create, Write, Sync, Rename, SyncFolder}) {
+    const std::string path = folder.write("save", "old");
+    files().setWriteFault([=](WriteStep step) { return step == failing; });
+    EXPECT_FALSE(files().write(path, "new"));
+    EXPECT_EQ(readFile(path), failing == SyncFolder ? "new" : "old");
+    EXPECT_THAT(folder.list(), ElementsAre("save"));
+  }
+  EXPECT_EQ(log.messages(LogLevel::Error).size(), 5u);
+
+  files().setWriteFault({});
+  const std::string bytes(200'000, '\0');
+  EXPECT_TRUE(files().write(folder.path() + "save", bytes));
+  EXPECT_EQ(readFile(folder.path() + "save"), bytes);
+  EXPECT_FALSE(files().write(folder.path() + "no/such/folder", ""));
+  EXPECT_EQ(readFile(folder.path()), std::nullopt);
+}
+
+TEST_F(Files, UserDefaultsOutliveTheRun) {
+  files().setWritablePath(folder.path() + "not/yet/there");
+  EXPECT_TRUE(userDefaults().set("kept", 13));
+  EXPECT_TRUE(userDefaults().set("removed", "soon"));
+  EXPECT_TRUE(userDefaults().remove("removed"));
+
+  destroySharedObjects();
+  files().setWritablePath(folder.path() + "not/yet/there");
+  EXPECT_EQ(userDefaults().get("kept").asInt(), 13);
+  EXPECT_TRUE(userDefaults().get("removed").isNull());
+}
+
+}  // namespace
+}  // namespace stage

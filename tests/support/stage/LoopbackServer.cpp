@@ -1,0 +1,81 @@
+#include "tests/support/stage/LoopbackServer.hpp"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace support {
+
+struct LoopbackServer::State {
+  void answer(const httplib::Request& request, httplib::Response& response) {
+    std::unique_lock lock(mutex);
+    requests.push_back({request.method, request.path, request.body});
+    changed.notify_all();
+
+    const Reply reply = replies.contains(request.path) ? replies[request.path] : Reply{404};
+    if (reply.delivery == Delivery::Never) changed.wait(lock, [this] { return closing; });
+    response.status = reply.status;
+    if (!reply.location.empty()) response.set_header("Location", reply.location);
+    if (reply.delivery != Delivery::CutShort) return response.set_content(reply.body, ContentType);
+    response.set_content_provider(reply.body.size(), ContentType,
+                                  [reply](std::size_t, std::size_t, httplib::DataSink& sink) {
+                                    sink.write(reply.body.data(), reply.body.size() / 2);
+                                    return false;
+                                  });
+  }
+
+  static constexpr const char* ContentType = "application/octet-stream";
+
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::map<std::string, Reply> replies;
+  std::vector<Request> requests;
+  bool closing = false;
+
+  httplib::Server server;
+  int port = 0;
+  std::jthread thread;
+};
+
+LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+  State& state = *state_;
+  const httplib::Server::Handler answer = std::bind_front(&State::answer, &state);
+  state.server.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+  // An idle connection would hold up the destructor.
+  state.server.set_keep_alive_max_count(1);
+  // The default options share a port with any other server that asks for it.
+  state.server.set_socket_options([](socket_t) {});
+  state.port = state.server.bind_to_any_port("127.0.0.1");
+  if (state.port < 0) throw std::runtime_error("No port to listen on");
+  state.thread = std::jthread([&state] { state.server.listen_after_bind(); });
+  // A server that is not yet running ignores `stop`.
+  while (!state.server.is_running()) std::this_thread::yield();
+}
+
+LoopbackServer::~LoopbackServer() {
+  const std::scoped_lock lock(state_->mutex);
+  state_->closing = true;
+  state_->changed.notify_all();
+  state_->server.stop();
+}
+
+std::string LoopbackServer::serve(const std::string& path, Reply reply) {
+  const std::scoped_lock lock(state_->mutex);
+  state_->replies[path] = std::move(reply);
+  return url(path);
+}
+
+std::string LoopbackServer::url(const std::string& path) const {
+  return "http://127.0.0.1:" + std::to_string(state_->port) + path;
+}
+
+std::vector<LoopbackServer::Request> LoopbackServer::requests(std::size_t atLeast) const {
+  std::unique_lock lock(state_->mutex);
+  state_->changed.wait(lock, [&] { return state_->requests.size() >= atLeast; });
+  return state_->requests;
+}
+
+}  // namespace support

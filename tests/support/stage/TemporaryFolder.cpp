@@ -1,0 +1,39 @@
+#include "tests/support/stage/TemporaryFolder.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+TemporaryFolder::TemporaryFolder() : path_(fs::temp_directory_path() / "morvantelisk-XXXXXX") {
+  if (!mkdtemp(path_.data())) throw std::runtime_error("Cannot create " + path_);
+  path_ += '/';
+}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  fs::remove_all(path_, ignored);
+}
+
+std::string TemporaryFolder::write(const std::string& name, std::string_view bytes) const {
+  const fs::path file = path_ + name;
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+  return file;
+}
+
+std::vector<std::string> TemporaryFolder::list() const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(path_)) {
+    if (entry.is_regular_file()) names.push_back(entry.path().string().substr(path_.size()));
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+}  // namespace support
