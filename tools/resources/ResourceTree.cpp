@@ -1,0 +1,32 @@
+#include "tools/resources/ResourceTree.hpp"
+
+#include <stdexcept>
+#include <utility>
+
+namespace resources {
+
+ResourceTree::ResourceTree(Path root, const std::string& key)
+    : root_(std::move(root)), encoding_(key) {
+  create_directories(root_);
+}
+
+void ResourceTree::put(const Path& name, std::string contents) {
+  const Path file = root_ / encoding_.getEncryptName(name);
+  const std::string bytes = encoding_.encryptData(std::move(contents));
+
+  const std::scoped_lock lock(mutex_);
+  if (!files_.insert(file).second) throw std::runtime_error("Two sources make " + name.string());
+  if (stage::readFile(file) != bytes) store(file, bytes);
+}
+
+void ResourceTree::removeStale() const { removeStaleBelow(root_); }
+
+void ResourceTree::removeStaleBelow(const Path& folder) const {
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const bool isFolder = is_directory(entry.symlink_status());
+    if (isFolder) removeStaleBelow(entry);
+    if (isFolder ? is_empty(entry.path()) : !files_.contains(entry.path())) remove(entry.path());
+  }
+}
+
+}  // namespace resources
