@@ -1,0 +1,97 @@
+// How a game moves on: plays, passes, turns and rounds.
+
+#include <utility>
+
+#include "engine/Random.hpp"
+#include "engine/thirteen/Evaluator.hpp"
+#include "engine/thirteen/Events.hpp"
+
+namespace engine_mrvk::thirteen {
+
+namespace {
+
+// Thirteen cards make well under a hundred pruned moves, but the hand editor can give one seat the
+// whole deck, which makes this many.
+constexpr unsigned MostPrunedMoves = 327;
+
+}  // namespace
+
+void State::play(unsigned seat, const Action& action, core::EventVector* events) {
+  if (refuses(action)) return;
+  lastPlayer_ = seat;
+  lastCollection_ = action.getCollection();
+
+  PlayerState& player = players_[seat];
+  if (action.isPass()) {
+    player.pass(table_);
+    StateEventPusher::push<PassEvent>(events, seat, player.getCardCollection());
+  } else {
+    putDown(seat, lastCollection_, events);
+    if (player.isOutOfCards()) return checkFinished(seat, events);
+  }
+  nextTurn(events);
+}
+
+void State::playRandomMove(unsigned seat) {
+  StaticVector<CardCollection, MostPrunedMoves> moves;
+  findMoves(
+      seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
+      find_optimized_tag());
+  if (moves.empty()) return pass(seat);
+
+  std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
+  play(seat, Action(moves[moves.size() == 1 ? 0 : choose(ThreadRandom::get().playout)]));
+}
+
+void State::putDown(unsigned seat, CardCollection cards, core::EventVector* events) {
+  const CardCollection beaten = std::exchange(table_, cards);
+  if (bombRound_) {  // Nothing else is worth anything when beaten.
+    accumulatedPoints_ += points::visit(
+        pointMode_, [&]<class Points>(Points) { return Evaluator<Points>::evaluate(beaten); });
+  }
+  checkBombRound();
+  required_ = {};
+  beatenPlayer_ = std::exchange(winningPlayer_, seat);
+  players_[seat].play(cards);
+  StateEventPusher::push<PlayEvent>(events, seat, beaten, cards, getCollection(seat));
+  for (PlayerState& player : players_) player.resetPassBomb();
+}
+
+bool State::checkBombRound() {
+  return bombRound_ = bombRound_ || Checker::isTwos(table_) || Checker::isBomb(table_);
+}
+
+void State::nextTurn(core::EventVector* events) {
+  for (unsigned seat = seatAfter(lastPlayer_); seat != winningPlayer_; seat = seatAfter(seat)) {
+    if (!(bombRound_ ? players_[seat].isPassedBomb() : isPassed(seat))) {
+      nextPlayer_ = seat;
+      return;
+    }
+  }
+  newRound(events);
+}
+
+void State::newRound(core::EventVector* events) {
+  // The seat chopped last pays for all that was beaten before it, unless the twos had the last
+  // word.
+  if (accumulatedPoints_ > 0 && beatenPlayer_ != NoPlayer &&
+      !players_[beatenPlayer_].isOutOfCards() && Checker::isBomb(table_)) {
+    changePoints(beatenPlayer_, -accumulatedPoints_, events);
+    changePoints(winningPlayer_, accumulatedPoints_, events);
+  }
+
+  for (PlayerState& player : players_) player.newRound();
+  table_ = {};
+  accumulatedPoints_ = 0;
+  bombRound_ = false;
+  beatenPlayer_ = NoPlayer;
+  nextPlayer_ = std::exchange(winningPlayer_, NoPlayer);
+  while (isFinished(nextPlayer_)) nextPlayer_ = seatAfter(nextPlayer_);
+}
+
+void State::changePoints(unsigned seat, long long change, core::EventVector* events) {
+  players_[seat].addPoints(change);
+  notifyPointsChangedEvent(seat, change, events);
+}
+
+}  // namespace engine_mrvk::thirteen
