@@ -15,8 +15,8 @@ void buildSounds(Workshop& workshop) {
   const std::vector<Path> sounds = workshop.sources("sounds", ".wav");
   inParallel(sounds.size(), [&](auto i) {
     const std::string name = sounds[i].stem().string() + ".mp3";
-    // The encoder pads both ends, and says by how much in a header that it can write only to a file
-    // and only with frames as large as these. By that header the music loops without a gap.
+    // The encoder pads both ends, and says by how much in a header, by which the music loops
+    // without a gap. It leaves that header out when it writes to a pipe or at a low bit rate.
     const auto make = [&](const Path& out) {
       run({"lame", "--quiet", "-b", "160", "--resample", "44.1", sounds[i], out / name});
     };

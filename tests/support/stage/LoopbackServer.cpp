@@ -8,6 +8,27 @@
 #include <thread>
 
 namespace support {
+namespace {
+
+constexpr char Host[] = "127.0.0.1";
+
+// Its certificate is in order but for one thing: nobody vouches for it.
+std::unique_ptr<httplib::Server> makeSelfSignedServer() {
+  constexpr long Day = 24 * 60 * 60;
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_NAME* name = X509_get_subject_name(certificate.get());
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(Host),
+                             -1, -1, 0);
+  X509_set_issuer_name(certificate.get(), name);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -Day);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), Day);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+  return std::make_unique<httplib::SSLServer>(certificate.get(), key.get());
+}
+
+}  // namespace
 
 struct LoopbackServer::State {
   void answer(const httplib::Request& request, httplib::Response& response) {
@@ -35,31 +56,34 @@ struct LoopbackServer::State {
   std::vector<Request> requests;
   bool closing = false;
 
-  httplib::Server server;
-  int port = 0;
+  std::unique_ptr<httplib::Server> server;
+  std::string origin;
   std::jthread thread;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
+LoopbackServer::LoopbackServer(Security security) : state_(std::make_unique<State>()) {
   State& state = *state_;
+  const bool plain = security == Security::None;
+  state.server = plain ? std::make_unique<httplib::Server>() : makeSelfSignedServer();
   const httplib::Server::Handler answer = std::bind_front(&State::answer, &state);
-  state.server.Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
+  state.server->Get(".*", answer).Post(".*", answer).Put(".*", answer).Delete(".*", answer);
   // An idle connection would hold up the destructor.
-  state.server.set_keep_alive_max_count(1);
+  state.server->set_keep_alive_max_count(1);
   // The default options share a port with any other server that asks for it.
-  state.server.set_socket_options([](socket_t) {});
-  state.port = state.server.bind_to_any_port("127.0.0.1");
-  if (state.port < 0) throw std::runtime_error("No port to listen on");
-  state.thread = std::jthread([&state] { state.server.listen_after_bind(); });
+  state.server->set_socket_options([](socket_t) {});
+  const int port = state.server->bind_to_any_port(Host);
+  if (port < 0) throw std::runtime_error("No port to listen on");
+  state.origin = std::string(plain ? "http://" : "https://") + Host + ':' + std::to_string(port);
+  state.thread = std::jthread([&state] { state.server->listen_after_bind(); });
   // A server that is not yet running ignores `stop`.
-  while (!state.server.is_running()) std::this_thread::yield();
+  while (!state.server->is_running()) std::this_thread::yield();
 }
 
 LoopbackServer::~LoopbackServer() {
   const std::scoped_lock lock(state_->mutex);
   state_->closing = true;
   state_->changed.notify_all();
-  state_->server.stop();
+  state_->server->stop();
 }
 
 std::string LoopbackServer::serve(const std::string& path, Reply reply) {
@@ -68,9 +92,7 @@ std::string LoopbackServer::serve(const std::string& path, Reply reply) {
   return url(path);
 }
 
-std::string LoopbackServer::url(const std::string& path) const {
-  return "http://127.0.0.1:" + std::to_string(state_->port) + path;
-}
+std::string LoopbackServer::url(const std::string& path) const { return state_->origin + path; }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests(std::size_t atLeast) const {
   std::unique_lock lock(state_->mutex);

@@ -32,7 +32,9 @@ public:
     bool operator==(const Request&) const = default;
   };
 
-  LoopbackServer();
+  enum class Security { None, SelfSigned };
+
+  explicit LoopbackServer(Security security = Security::None);
   ~LoopbackServer();
 
   // Answers `path`, which starts with a slash, with `reply` from now on. Returns its address.

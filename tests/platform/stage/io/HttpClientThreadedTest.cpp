@@ -88,6 +88,14 @@ TEST_F(Http, WhatIsUnsafeEndlessOrIncompleteFailsWithoutABody) {
   }
 }
 
+TEST_F(Http, AServerThatNobodyVouchesForIsToldNothing) {
+  LoopbackServer impostor(LoopbackServer::Security::SelfSigned);
+  const HttpResponse response = fetch({impostor.serve("/feed", {.body = "{}"})});
+  EXPECT_FALSE(response.succeeded);
+  EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+  EXPECT_TRUE(impostor.requests().empty());
+}
+
 TEST_F(Http, AStalledRequestHoldsUpNeitherOthersNorTheShutdown) {
   HttpClient leaving;
   leaving.send(
