@@ -1,0 +1,94 @@
+// The search has a time budget, so its speed is the opponents' strength.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+
+#include "engine/thirteen/Ai.hpp"
+#include "engine/thirteen/Rehearsal.hpp"
+#include "engine/thirteen/StateBuilder.hpp"
+
+namespace {
+thread_local std::size_t allocations = 0;
+}
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  ++allocations;
+  if (void* memory = std::malloc(size)) return memory;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+
+namespace engine_mrvk::thirteen {
+namespace {
+
+using benchmark::Counter;
+
+const State& freshDeal(std::size_t index) {
+  static const auto deals = [] {
+    const Rehearsal seeded;
+    std::vector<State> states(256);
+    for (State& state : states) state = StateBuilder(PointMode::CountCard).build();
+    return states;
+  }();
+  return deals[index % deals.size()];
+}
+
+// Items are whole random games.
+void playouts(benchmark::State& run) {
+  freshDeal(0);
+  std::size_t games = 0;
+  std::size_t moves = 0;
+  std::size_t allocated = 0;
+  for (auto _ : run) {
+    State state = freshDeal(games++);
+    const std::size_t before = allocations;
+    for (; !state.isOver(); ++moves) state.playRandomMove();
+    allocated += allocations - before;
+  }
+  run.SetItemsProcessed(run.iterations());
+  run.counters["moves"] = Counter(static_cast<double>(moves), Counter::kAvgIterations);
+  if (allocated > 0) run.SkipWithError("a playout allocated");
+}
+BENCHMARK(playouts);
+BENCHMARK(playouts)->Threads(4)->UseRealTime();
+
+// Items are iterations, in trees of about the size that a move at the table grows.
+void searchIterations(benchmark::State& run) {
+  constexpr unsigned Trees = 2;
+  constexpr unsigned Iterations = 6000;
+  const auto threads = static_cast<unsigned>(run.range(0));
+  unsigned deal = 0;
+  for (auto _ : run) {
+    const auto parameter = Parameter::forIterations(threads, Trees, Iterations);
+    benchmark::DoNotOptimize(searchMove(freshDeal(deal), parameter, deal));
+    ++deal;
+  }
+  run.SetItemsProcessed(run.iterations() * threads * Trees * Iterations);
+}
+BENCHMARK(searchIterations)
+    ->ArgName("threads")
+    ->Arg(1)
+    ->Arg(4)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// From the request to the move, which should take no more than 125 ms.
+void requestFor110Milliseconds(benchmark::State& run) {
+  unsigned deal = 0;
+  std::chrono::milliseconds slowest{};
+  for (auto _ : run) {
+    const auto ai = createAi(Parameter::forTime(std::chrono::milliseconds(110)));
+    ai->computeMove(freshDeal(deal++));
+    ai->wait();
+    slowest = std::max(slowest, ai->getElapsedTime());
+  }
+  run.counters["slowest_ms"] = static_cast<double>(slowest.count());
+}
+BENCHMARK(requestFor110Milliseconds)->Iterations(20)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace engine_mrvk::thirteen
