@@ -12,6 +12,9 @@ namespace engine_mrvk::core {
 // one is only kept, never registered.
 class StateListenerList {
 public:
+  StateListenerList() = default;
+  StateListenerList(const StateListenerList&) = delete;
+  StateListenerList& operator=(const StateListenerList&) = delete;
   ~StateListenerList() { clear(); }
 
   template <class Listener>

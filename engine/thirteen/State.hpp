@@ -48,7 +48,7 @@ public:
   bool isNewRound() const { return winningPlayer_ == NoPlayer; }
   // Whether twos or a bomb have come down in this round.
   bool isBombRound() const { return bombRound_; }
-  bool isOver() const { return std::ranges::all_of(players_, &PlayerState::isFinished); }
+  bool isOver() const { return isFinished(0) && isFinished(1) && isFinished(2) && isFinished(3); }
   bool isTerminal() const override { return isOver(); }
   unsigned countFinishedPlayers() const;
   // That of the highest seat that has one.

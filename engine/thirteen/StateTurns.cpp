@@ -32,7 +32,8 @@ void State::play(unsigned seat, const Action& action, core::EventVector* events)
   nextTurn(events);
 }
 
-void State::playRandomMove(unsigned seat) {
+// Flattened, since the search spends nearly all its time here.
+[[gnu::flatten]] void State::playRandomMove(unsigned seat) {
   StaticVector<CardCollection, MostPrunedMoves> moves;
   findMoves(
       seat, [&](const Action& move) { moves.push_back(move.getCollection()); },

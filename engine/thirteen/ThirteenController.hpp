@@ -16,7 +16,7 @@ class StateTree;
 namespace engine_mrvk::thirteen {
 
 // A series of thirteen: its history, its running totals and its computer players. It starts paused
-// and without a state, which all but the ways to begin a series need. Only one may exist at a time.
+// and without a state, so begin a series before anything else. Only one may exist at a time.
 // `ControllerProtocol` has the contracts of the overrides.
 class ThirteenController final : public core::ControllerProtocol {
 public:

@@ -77,13 +77,12 @@ protected:
     ASSERT_EQ(silent, state());
   }
 
-  // Saving is slow next to all the rest, so most games try it only at their end.
-  void playGame(bool saveEveryState) {
+  void playGame() {
     // Between two plays each other seat passes at most once.
     for (unsigned moves = 0; moves <= DeckSize * SeatCount && !HasFailure(); ++moves) {
       manager().getEventDispatcher()->dispatchEvents();
       checkCards();
-      if (saveEveryState || state().isOver()) checkSaving();
+      checkSaving();
       if (state().isOver()) break;
       makeMove();
     }
@@ -103,7 +102,7 @@ TEST_P(RandomGames, KeepEveryInvariant) {
   for (int game = 0; game < 2000 && !HasFailure(); ++game) {
     SCOPED_TRACE(game);
     game % 10 == 0 ? controller().newGame() : controller().continueGame();
-    playGame(game % 21 == 0);
+    playGame();
   }
 }
 
