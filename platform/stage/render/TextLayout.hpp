@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/stage/render/TextStyle.hpp"
+
+namespace stage {
+
+// A text broken into lines and placed in its box, in points from the box's lower-left corner.
+struct TextLayout {
+  struct Line {
+    std::string text;
+    Vec2 start;  // on the baseline
+    float width = 0;
+  };
+
+  // Breaks at line feeds, then at spaces, and within a word only if that alone is too wide.
+  static TextLayout of(std::string_view text, const TextStyle& style);
+
+  std::vector<Line> lines;
+  float fontSize = 0;  // less than the style's if the text was shrunk
+  Size box;
+  Rect extent;  // of the lines, which may spill out of the box
+};
+
+}  // namespace stage

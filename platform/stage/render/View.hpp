@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/stage/core/Geometry.hpp"
+
+struct SDL_Window;
+
+namespace stage {
+
+// The least bits per pixel that the frame buffer must have.
+struct GLContextAttributes {
+  int red = 8;
+  int green = 8;
+  int blue = 8;
+  int alpha = 0;
+  int depth = 0;
+  int stencil = 8;
+  int multisampling = 0;
+};
+
+struct ViewOptions {
+  std::string title;
+  int width = 1136;
+  int height = 640;
+  GLContextAttributes attributes;
+};
+
+// Pixels of a frame buffer, from its lower-left corner.
+struct Viewport {
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Why the game cannot be shown here, in one line for the player.
+class StartupError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+// The window with its GL ES 2 context. The picture keeps its size in points for good; a window of
+// another shape shows it as large as fits, between black bars.
+class View {
+public:
+  // Throws `StartupError` when there is no display or no GL.
+  explicit View(const ViewOptions& options);
+  View(const View&) = delete;
+  View& operator=(const View&) = delete;
+  ~View();
+
+  // Takes the height as it is and widens the picture to the window's present shape. It never gets
+  // narrower than `design`, for which the screens are laid out.
+  void setDesignResolution(Size design);
+  Size getDesignSize() const { return designSize_; }
+
+  std::string getTitle() const;
+  void resizeWindow(int width, int height);
+
+  // The part of the window that shows the picture.
+  Viewport getViewport() const;
+  // The viewport's size in pixels.
+  Size getFrameSize() const;
+  // Pixels per density-independent unit on the window's display; never 0.
+  float getDisplayDensity() const;
+
+  // The point of the picture that lies under a mouse position.
+  Vec2 windowToWorld(int x, int y) const;
+
+  // Shows what was drawn.
+  void present();
+
+private:
+  struct Video;
+
+  std::unique_ptr<Video> video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<void, void (*)(void*)> context_;
+  Size designSize_;
+};
+
+}  // namespace stage

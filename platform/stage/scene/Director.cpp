@@ -1,0 +1,123 @@
+#include "platform/stage/scene/Director.hpp"
+
+#include <cassert>
+#include <cmath>
+
+#include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/HttpClient.hpp"
+#include "platform/stage/render/Renderer.hpp"
+#include "platform/stage/render/View.hpp"
+
+namespace stage {
+namespace {
+
+Director* theDirector = nullptr;
+
+void dismiss(Ptr<Node> root) {
+  if (!root) return;
+  if (root->isRunning()) root->onExit();
+  root->cleanup();
+}
+
+}  // namespace
+
+Director& director() {
+  assert(theDirector);
+  return *theDirector;
+}
+
+Size windowSize() {
+  const View* view = director().getView();
+  return view ? view->getDesignSize() : Size{};
+}
+
+Director::Director() {
+  assert(!theDirector);
+  theDirector = this;
+}
+
+Director::~Director() {
+  if (running_ && !change_) running_->onExitTransitionDidStart();
+  dismiss(running_);
+  running_ = nullptr;
+  dismiss(std::move(overlay_));
+  if (change_) dismiss(std::move(change_->next));
+  if (requested_) dismiss(std::move(requested_->next));
+  scheduler_.dropPosted();
+  drainAutoreleasePool();
+
+  destroySharedObjects();
+  scheduler_.dropPosted();
+  drainAutoreleasePool();
+
+  renderer_.reset();
+  view_.reset();
+  theDirector = nullptr;
+}
+
+void Director::setView(std::unique_ptr<View> view) {
+  assert(!view_);
+  view_ = std::move(view);
+  renderer_ = std::make_unique<Renderer>();
+}
+
+void Director::replaceScene(Scene* scene, Fade fade) {
+  if (requested_) dismiss(std::move(requested_->next));
+  requested_ = SceneChange{scene, fade};
+}
+
+Node& Director::getOverlay() {
+  if (!overlay_) {
+    overlay_ = make<Node>();
+    overlay_->onEnter();
+    overlay_->onEnterTransitionDidFinish();
+  }
+  overlay_->setContentSize(windowSize());
+  return *overlay_;
+}
+
+void Director::step(float seconds) {
+  secondsRun_ += seconds;
+  advanceSceneChange(seconds);
+  http().deliverResponses();
+  scheduler_.update(seconds);
+  drainAutoreleasePool();
+}
+
+// The fade is no action of any node, so nothing that pauses nodes can hold it up.
+void Director::advanceSceneChange(float seconds) {
+  if (!change_) {
+    if (!requested_) return;
+    change_ = std::exchange(requested_, std::nullopt);
+    events_.cancelTouch();
+    if (running_) running_->onExitTransitionDidStart();
+  }
+  change_->elapsed += seconds;
+  const float elapsed = change_->elapsed + TimeTolerance;
+  if (change_->next && elapsed >= change_->fade.seconds / 2) {
+    dismiss(running_);
+    running_ = std::move(change_->next);
+    running_->onEnter();
+  }
+  if (elapsed >= change_->fade.seconds) {
+    change_.reset();
+    running_->onEnterTransitionDidFinish();
+  }
+}
+
+void Director::render() {
+  renderer_->beginFrame(view_->getViewport(), windowSize(), secondsRun_);
+  if (running_) running_->visit(*renderer_, {});
+  if (change_) drawFade();
+  if (overlay_) overlay_->visit(*renderer_, {});
+  renderer_->flush();
+  events_.dispatch(AfterDrawEvent);
+}
+
+void Director::drawFade() {
+  const float cover = 1 - std::abs(2 * change_->elapsed / change_->fade.seconds - 1);
+  const auto alpha = static_cast<std::uint8_t>(cover * Opaque);
+  renderer_->drawQuad({}, {.tint = change_->fade.through.withAlpha(alpha)}, {{}, windowSize()});
+}
+
+}  // namespace stage

@@ -1,0 +1,129 @@
+#include "platform/stage/render/Label.hpp"
+
+#include "platform/stage/actions/Actions.hpp"
+#include "tests/support/stage/StageTest.hpp"
+
+namespace {
+
+using namespace stage;
+using namespace stage::colors;
+using testing::ElementsAre;
+
+class Labels : public support::StageTest {
+protected:
+  static Label* show(const std::string& text, TextStyle style = {.fontSize = 40}) {
+    scene().removeAllChildren();
+    auto* label = add<Label>(text, style);
+    label->setPosition({240, 160});
+    return label;
+  }
+
+  // The box around the pixels that are exactly `color`.
+  static Rect inked(Color color = White) {
+    const Image seen = screenshot();
+    std::optional<Rect> bounds;
+    for (float y = 100; y < 220; ++y) {
+      for (float x = 120; x < 360; ++x) {
+        const Rect pixel{{x, y}, {1, 1}};
+        if (colorAt(seen, {x, y}) == color) bounds = bounds.value_or(pixel).unitedWith(pixel);
+      }
+    }
+    return bounds.value_or(Rect{});
+  }
+
+  static std::vector<std::string> linesOf(const std::string& text, TextStyle style) {
+    std::vector<std::string> lines;
+    for (const auto& line : TextLayout::of(text, style).lines) lines.push_back(line.text);
+    return lines;
+  }
+};
+
+TEST_F(Labels, StackedAccentsRiseAboveTheSameBaselineUncut) {
+  show("E");
+  const Rect plain = inked();
+  show("Ê");
+  const Rect one = inked();
+  show("Ể");
+  const Rect two = inked();
+  show("Ẹ");
+  const Rect dotted = inked();
+
+  EXPECT_EQ(two.bottom(), plain.bottom());
+  EXPECT_GT(one.top(), plain.top() + 4);
+  EXPECT_GT(two.top(), one.top());
+  EXPECT_EQ(dotted.top(), plain.top());
+  EXPECT_LT(dotted.bottom(), plain.bottom() - 4);
+}
+
+TEST_F(Labels, SignsThatTheFontLacksComeFromTheFallback) {
+  show("♥", {.fontName = "Arial", .fontSize = 40});
+  const Image heart = screenshot();
+  EXPECT_EQ(colorAt(heart, {240, 160}), White);
+  show("♠");
+  EXPECT_FALSE(screenshot() == heart) << "both are the box that stands for a missing sign";
+}
+
+TEST_F(Labels, TheOutlineSurroundsTheLettersAndTheShadowFallsBesideThem) {
+  show("HH", {.fontSize = 40, .outline = {{Red, 3}}, .shadow = {{Blue, {6, -8}}}});
+  const Rect letters = inked(White);
+  const Rect outline = inked(Red);
+  const Rect shadow = inked(Blue);
+  EXPECT_NEAR(letters.center().x, 240, 1.5);
+  EXPECT_NEAR(outline.left(), letters.left() - 3, 1);
+  EXPECT_NEAR(outline.right(), letters.right() + 3, 1);
+  EXPECT_NEAR(outline.top(), letters.top() + 3, 1);
+  EXPECT_NEAR(outline.bottom(), letters.bottom() - 3, 1);
+  EXPECT_NEAR(shadow.right(), outline.right() + 6, 1);
+  EXPECT_NEAR(shadow.bottom(), outline.bottom() - 8, 1);
+}
+
+TEST_F(Labels, LinesBreakAtFeedsThenSpacesThenBetweenCharacters) {
+  const TextStyle narrow{.fontSize = 20, .area = {80, 0}};
+  EXPECT_THAT(linesOf("Tiến lên một ván\n\nok", narrow),
+              ElementsAre("Tiến lên", "một ván", "", "ok"));
+  EXPECT_THAT(linesOf("ễễễễễễễễễễ", narrow), ElementsAre("ễễễễễễễễ", "ễễ"));
+  EXPECT_THAT(linesOf("ễa", {.area = {1, 0}}), ElementsAre("ễ", "a"));
+}
+
+TEST_F(Labels, AlignmentPlacesTheTextInItsArea) {
+  show("H", {.fontSize = 20, .area = {200, 100}});
+  EXPECT_THAT((inked().center() - Vec2{146, 198}).lengthSquared(), testing::Lt(9));
+  show("H", {.fontSize = 20,
+             .area = {200, 100},
+             .horizontalAlignment = HorizontalAlignment::Right,
+             .verticalAlignment = VerticalAlignment::Bottom});
+  EXPECT_THAT((inked().center() - Vec2{334, 122}).lengthSquared(), testing::Lt(9));
+}
+
+TEST_F(Labels, ShrinkingFitsTheTextWithoutBreakingAWord) {
+  const TextStyle style{.fontSize = 30, .area = {70, 200}, .overflow = Overflow::Shrink};
+  EXPECT_EQ(TextLayout::of("OK", style).fontSize, 30);
+  const TextLayout word = TextLayout::of("CONTINUE", style);
+  EXPECT_EQ(word.lines.size(), 1u);
+  EXPECT_THAT(word.extent.size.width, testing::AllOf(testing::Gt(66), testing::Le(70)));
+
+  const TextStyle flat{.fontSize = 30, .area = {70, 30}, .overflow = Overflow::Shrink};
+  EXPECT_LE(TextLayout::of("a text of many short words", flat).extent.size.height, 30);
+}
+
+TEST_F(Labels, ALabelIsRasterisedAgainOnlyWhenItChangesOrRestsAtANewScale) {
+  Label* label = show("150K");
+  const auto rasterisations = [&](int frames) {
+    const std::size_t before = Texture::uploadCount();
+    for (int i = 0; i < frames; ++i) {
+      step();
+      director().render();
+    }
+    return Texture::uploadCount() - before;
+  };
+  EXPECT_EQ(rasterisations(3), 1u);
+  label->setString("150K");
+  label->runAction(actions::spawn({actions::moveBy(0.1f, {9, 3}), actions::fadeTo(0.1f, 9)}));
+  EXPECT_EQ(rasterisations(10), 0u);
+  label->runAction(actions::scaleTo(0.2f, 2));
+  EXPECT_EQ(rasterisations(20), 1u);
+  label->setString("151K");
+  EXPECT_EQ(rasterisations(3), 1u);
+}
+
+}  // namespace
