@@ -1,0 +1,34 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace morvantelisk {
+
+inline constexpr unsigned StakeCount = 15;
+
+// What one point is worth, at each stake level.
+constexpr std::array<long long, StakeCount> getBettingMoneys() {
+  return {1'000,     2'000,      5'000,       10'000,        20'000,
+          50'000,    100'000,    200'000,     500'000,       1'000'000,
+          5'000'000, 10'000'000, 100'000'000, 1'000'000'000, 10'000'000'000};
+}
+
+// The stake of the level that the player has chosen.
+long long getCurrentStake();
+
+// An amount in at most four digits and a suffix: "999", "12.34K", "-2.5M". With `withSign`, a gain
+// reads "+2.5K" and nothing "±0".
+std::string formatMoney(long long amount, bool withSign = false);
+
+// What a new opponent brings to a table of that stake.
+long long generateInitialMoney(long long bet);
+
+// Sums of money stop at the ends of the 64-bit range, so that a fortune never wraps into a debt.
+long long saturatingSum(long long a, long long b);
+long long saturatingProduct(long long a, long long b);
+
+// Adds `change` to what the store has for `seat`, and returns the new amount.
+long long addMoney(unsigned seat, long long change);
+
+}  // namespace morvantelisk
