@@ -143,6 +143,11 @@ void Renderer::flush() {
   batchIsOpaque_ = true;
 }
 
+void Renderer::finish() {
+  flush();
+  glFinish();
+}
+
 // A pixel's stencil value is the number of open clips that it lies within.
 void Renderer::drawClipped(const std::function<void()>& drawStencil,
                            const std::function<void()>& drawContent) {

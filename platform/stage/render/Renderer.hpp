@@ -51,6 +51,8 @@ public:
   Image renderToImage(Node& root, Size points, int width, int height);
 
   void flush();
+  // Flushes, and waits until GL has really drawn it all: for timing a frame.
+  void finish();
 
   // What the viewport holds, from the top row down.
   Image readPixels();
