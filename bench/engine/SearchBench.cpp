@@ -55,26 +55,20 @@ void playouts(benchmark::State& run) {
 BENCHMARK(playouts);
 BENCHMARK(playouts)->Threads(4)->UseRealTime();
 
-// Items are iterations, in trees of about the size that a move at the table grows.
+// Items are iterations, in trees of about the size that a move at the table grows. Each thread is
+// one worker; at the table they all stop by the clock, so here none waits for another either.
 void searchIterations(benchmark::State& run) {
-  constexpr unsigned Trees = 2;
-  constexpr unsigned Iterations = 6000;
-  const auto threads = static_cast<unsigned>(run.range(0));
+  constexpr unsigned Iterations = 9000;
+  const auto oneTree = Parameter::forIterations(1, 1, Iterations);
   unsigned deal = 0;
   for (auto _ : run) {
-    const auto parameter = Parameter::forIterations(threads, Trees, Iterations);
-    benchmark::DoNotOptimize(searchMove(freshDeal(deal), parameter, deal));
+    benchmark::DoNotOptimize(searchMove(freshDeal(deal), oneTree, deal));
     ++deal;
   }
-  run.SetItemsProcessed(run.iterations() * threads * Trees * Iterations);
+  run.SetItemsProcessed(run.iterations() * Iterations);
 }
-BENCHMARK(searchIterations)
-    ->ArgName("threads")
-    ->Arg(1)
-    ->Arg(4)
-    ->MeasureProcessCPUTime()
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(searchIterations)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchIterations)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // From the request to the move, which should take no more than 125 ms.
 void requestFor110Milliseconds(benchmark::State& run) {
