@@ -42,7 +42,6 @@ void Button::loadTextures(const std::string& normal, const std::string& pressed,
 
 void Button::setSpriteFrame(State state, SpriteFrame frame) {
   getImage(state).setSpriteFrame(std::move(frame));
-  changed_[static_cast<std::size_t>(state)] = true;
   contentChanged();
   showPressState();
 }
@@ -63,7 +62,6 @@ std::optional<Size> Button::getNaturalSize() const {
 
 void Button::adaptRenderers() {
   for (const auto& image : images_) image->setContentSize(getContentSize());
-  changed_ = {};
 }
 
 Scale9Sprite& Button::showImage(State state) {

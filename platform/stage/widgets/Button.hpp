@@ -48,10 +48,7 @@ protected:
   // Shows the image of `state` alone, or the normal one if it has none, and returns that.
   Scale9Sprite& showImage(State state);
 
-  // Also clears the marks of `hasImageChanged`.
   void adaptRenderers() override;
-  bool hasImageChanged(State state) const { return changed_[static_cast<std::size_t>(state)]; }
-
   std::optional<Size> getNaturalSize() const override;
   void onPressStateChangedToNormal() override;
   void onPressStateChangedToPressed() override;
@@ -63,7 +60,6 @@ private:
   void zoomTo(float scale);
 
   std::array<Ptr<Scale9Sprite>, States.size()> images_;
-  std::array<bool, States.size()> changed_{};
   Ptr<Label> title_;
   float zoomScale_ = 0.1f;
   bool pressedActionEnabled_ = false;
