@@ -1,12 +1,10 @@
 #include "Classes/common/Money.hpp"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
 
-#include "Classes/components/DataIds.hpp"
 #include "platform/stage/core/Random.hpp"
 
 namespace morvantelisk {
@@ -29,9 +27,7 @@ std::string fourDigitsOf(double value) {
 
 }  // namespace
 
-long long getCurrentStake() {
-  return getBettingMoneys()[std::min(qv::get<data::StakeLevel>(), StakeCount - 1)];
-}
+long long getCurrentStake() { return getBettingMoneys().at(qv::get<data::StakeLevel>()); }
 
 std::string formatMoney(long long amount, bool withSign) {
   if (amount == 0) return withSign ? "±0" : "0";

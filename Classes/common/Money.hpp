@@ -3,9 +3,9 @@
 #include <array>
 #include <string>
 
-namespace morvantelisk {
+#include "Classes/components/DataIds.hpp"
 
-inline constexpr unsigned StakeCount = 15;
+namespace morvantelisk {
 
 // What one point is worth, at each stake level.
 constexpr std::array<long long, StakeCount> getBettingMoneys() {

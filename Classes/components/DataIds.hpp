@@ -13,6 +13,13 @@ enum class AppRate { NotAsked = 0, Rated = 1, RemindLater = 2, Declined = 3 };
 
 inline constexpr unsigned UserSeat = 0;
 
+// How many there are to choose from. The store never answers with an index beyond these.
+inline constexpr unsigned BackgroundCount = 4;
+inline constexpr unsigned CardStyleCount = 2;
+inline constexpr unsigned AvatarCount = 6;
+inline constexpr unsigned LanguageCount = 2;
+inline constexpr unsigned StakeCount = 15;
+
 // Everything that is kept between runs. The ids are in players' save files: never renumber one.
 // Times are whole seconds since 1970.
 namespace data {

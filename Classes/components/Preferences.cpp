@@ -1,0 +1,122 @@
+#include "Classes/components/Preferences.hpp"
+
+#include <random>
+
+#include "BuildSettings.hpp"
+#include "Classes/components/DataRules.hpp"
+#include "libraries/qv-library/src/Classes/hash/Sha1.hpp"
+#include "platform/stage/core/Log.hpp"
+#include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/UserDefaults.hpp"
+
+namespace morvantelisk {
+namespace {
+
+using Handler = qv::DataHandler;
+
+std::string nameOf(unsigned id, const std::string& key) { return std::to_string(id) + key; }
+
+const std::string UserMoneyName = nameOf(data::Money::Id, data::Money::Format::createKey(UserSeat));
+
+// Written out, because `std::shuffle` differs from one library to the next and every player's money
+// depends on the result.
+std::string permuted(std::string salt, std::mt19937& random) {
+  for (std::size_t count = salt.size(); count > 1; --count) {
+    std::swap(salt[count - 1], salt[random() % count]);
+  }
+  return salt;
+}
+
+}  // namespace
+
+Preferences& Preferences::getInstance() { return stage::shared<Preferences>(); }
+
+void Preferences::initialize() {
+  if (!stage::expect(!handler_, "the store is initialised once")) return;
+  document_ = readSaveFile();
+  handler_ = std::make_unique<Handler>(0);
+  handler_->setCallback(Handler::SaveCallback(std::bind_front(&Preferences::onSaving, this)))
+      .setCallback(Handler::LoadCallback(std::bind_front(&Preferences::onLoading, this)))
+      .setCallback([](unsigned id, const std::string& key) {
+        stage::userDefaults().remove(nameOf(id, key));
+      });
+  loadLastSavedGame();
+}
+
+std::string Preferences::computeDataTag(const std::string& value) {
+  std::mt19937 random(settings::SaltSeed);
+  const std::string before = permuted(settings::FirstSalt, random);
+  return qv::generateSha1(before + value + permuted(settings::SecondSalt, random));
+}
+
+void Preferences::onSaving(unsigned id, const std::string& key, const std::string& value) {
+  if (!stage::expect(findDataRule(id).has_value(), "the data id is in use")) return;
+  const std::string name = nameOf(id, key);
+  if (id == data::DeveloperMode::Id) {
+    developerMode_ = data::DeveloperMode::Traits::load(value);
+  } else {
+    flush({{name, name == UserMoneyName ? value + "_" + computeDataTag(value) : value}});
+  }
+}
+
+bool Preferences::onLoading(unsigned id, const std::string& key, std::string& value) const {
+  const auto rule = findDataRule(id);
+  if (!stage::expect(rule.has_value(), "the data id is in use")) return false;
+  const std::string name = nameOf(id, key);
+  if (id == data::DeveloperMode::Id) {
+    value = data::DeveloperMode::Traits::store(developerMode_);
+  } else {
+    value = name == UserMoneyName ? readUserMoney() : rule->answer(find(name));
+  }
+  return true;
+}
+
+std::string Preferences::readUserMoney() const {
+  DataRule rule = *findDataRule(data::Money::Id);
+  rule.fallback = std::to_string(StartingMoney);
+  const std::string* stored = find(UserMoneyName);
+  if (!stored) return rule.fallback;
+  const std::string amount = stored->substr(0, stored->find('_'));
+  return rule.answer(*stored == amount + "_" + computeDataTag(amount) ? &amount : nullptr);
+}
+
+const std::string* Preferences::find(const std::string& name) const {
+  const auto found = document_.find(name);
+  return found == document_.end() ? nullptr : &found->second;
+}
+
+void Preferences::flush(const SaveDocument& changes) {
+  for (const auto& [name, value] : changes) {
+    const std::string* known = find(name);
+    unwritten_ = unwritten_ || !known || *known != value;
+    document_[name] = value;
+  }
+  if (unwritten_) unwritten_ = !writeSaveFile(document_);
+}
+
+void Preferences::saveGame(PointMode mode, const GameData_MRVK& game) {
+  savedGames_[mode] = game;
+  if (mode == PointMode::Score) qv::set<data::SavedScoreGame>(game.toString());
+  if (mode != PointMode::CountCard) return;
+  qv::set<data::SavedCountCardGame>(game.toString());
+  qv::set<data::CanContinue>(true);
+}
+
+const GameData_MRVK* Preferences::getLastSavedGame(PointMode mode) const {
+  return hasSavedGame(mode) ? &savedGames_.at(mode) : nullptr;
+}
+
+void Preferences::loadLastSavedGame() {
+  const auto load = [this](PointMode mode, const std::string& text) {
+    if (GameData_MRVK game; game.parseThirteen(text)) savedGames_[mode] = game;
+  };
+  load(PointMode::Score, qv::get<data::SavedScoreGame>());
+  load(PointMode::CountCard, qv::get<data::SavedCountCardGame>());
+
+  // Nobody is to be fined for giving up a game that is not there.
+  if (!hasSavedGame(PointMode::CountCard) && qv::get<data::CanContinue>()) {
+    qv::set<data::CanContinue>(false);
+  }
+}
+
+}  // namespace morvantelisk

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "app/services/AdsInterface.hpp"
+
+// What screens ask of the ad networks. An empty slot is a network without ads.
+namespace morvantelisk::ads {
+
+// The banner is the first network's.
+void showBanner();
+void hideBanner();
+void hideAllBanners();
+
+// The first network that has one ready, or null.
+AdsInterface* findInterstitial();
+AdsInterface* findRewardedVideo();
+
+}  // namespace morvantelisk::ads
