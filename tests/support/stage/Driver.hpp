@@ -31,6 +31,7 @@ public:
 
   // ---- Time
 
+  float getFrameTime() const { return frameTime_; }
   void setFrameTime(float seconds) { frameTime_ = seconds; }
   void step(int frames = 1);
   void run(float seconds);

@@ -1,0 +1,42 @@
+#include "Classes/common/dialogs/AppDialog.hpp"
+
+#include "app/services/ServiceLocator.hpp"
+#include "platform/stage/render/Shapes.hpp"
+#include "platform/stage/scene/Director.hpp"
+
+namespace morvantelisk {
+namespace {
+
+constexpr stage::Color Dimming = stage::colors::Black.withAlpha(100);
+constexpr const char* BackdropName = "backdrop";
+
+}  // namespace
+
+bool AppDialog::hitTest(stage::Vec2 world) const {
+  const Node* panel = getChildByName("panel");
+  return panel ? !panel->containsWorldPoint(world) : Dialog::hitTest(world);
+}
+
+void AppDialog::addBackdrop() {
+  addDialogWillShowCallback(
+      [this](Dialog*) {
+        setPosition(stage::windowSize().center());
+        // A dialog that is shown again may have kept its container.
+        if (getContainer()->getChildByName(BackdropName)) return;
+        auto* backdrop = stage::make<stage::ColorLayer>(Dimming);
+        backdrop->setName(BackdropName);
+        getContainer()->addChild(backdrop, -1);
+      },
+      0);
+}
+
+void ClosableDialog::onBackButtonPressed() {
+  playClick();
+  hide();
+}
+
+void ClosableDialog::declareBindings(qv::LayoutBindings& bind) {
+  bind.click("onCloseButtonPressed", [this] { onBackButtonPressed(); });
+}
+
+}  // namespace morvantelisk

@@ -1,0 +1,53 @@
+#include "Classes/common/widgets/LightSweep.hpp"
+
+#include <sstream>
+
+#include "platform/stage/actions/Actions.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/render/Shapes.hpp"
+
+namespace morvantelisk {
+namespace {
+
+constexpr int RunPacking = 10'000;
+constexpr float Thousand = 1000;
+
+}  // namespace
+
+StencilRuns loadStencil(const std::string& name) {
+  std::istringstream text(stage::files().read("stencils/" + name + ".txt"));
+  StencilRuns runs;
+  for (stage::Vec2 run; text >> run.x >> run.y;) runs.push_back(run);
+  return runs;
+}
+
+stage::ClippingNode* createLetteringClip(const StencilRuns& runs, stage::Size picture) {
+  auto* stencil = stage::make<stage::DrawNode>();
+  for (const stage::Vec2 run : runs) {
+    const auto end = [&](int column) {
+      return picture.at(stage::Vec2{static_cast<float>(column), run.y} / Thousand);
+    };
+    const int ends = static_cast<int>(run.x);
+    stencil->drawLine(end(ends / RunPacking), end(ends % RunPacking), stage::colors::Green);
+  }
+  return stage::make<stage::ClippingNode>(stencil);
+}
+
+stage::Sprite* createSweepingLight(stage::Size picture, Sweep sweep) {
+  using namespace stage::actions;
+  const stage::Vec2 start = picture.at({2, 0.5f});
+  const stage::Vec2 end{-start.x, start.y + sweep.rise};
+
+  auto* light = stage::make<stage::Sprite>("light.png");
+  light->setPosition(start);
+  light->setScale(5);
+  light->setRotation(-30);
+  light->setOpacity(150);
+  light->setFlippedX(true);
+  light->setBlend(stage::Blend::Additive);
+  light->runAction(
+      repeatForever({moveTo(sweep.seconds, end), delay(sweep.rest), moveTo(0, start)}));
+  return light;
+}
+
+}  // namespace morvantelisk

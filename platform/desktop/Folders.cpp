@@ -1,0 +1,69 @@
+#include "platform/desktop/Folders.hpp"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/stage/render/View.hpp"
+
+namespace desktop {
+namespace {
+
+namespace fs = std::filesystem;
+using stage::StartupError;
+
+// Empty unless it is set and absolute, as the XDG rules ask.
+fs::path folderInEnvironment(const char* name) {
+  const char* value = std::getenv(name);
+  return value && value[0] == '/' ? value : "";
+}
+
+int openFolder(const fs::path& folder) {
+  std::error_code error;
+  fs::create_directories(folder, error);
+  const int descriptor = error || access(folder.c_str(), W_OK) != 0
+                             ? -1
+                             : open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) {
+    throw StartupError("cannot keep the save in " + folder.string() + " (" +
+                       (error ? error.message() : std::strerror(errno)) + ")");
+  }
+  return descriptor;
+}
+
+}  // namespace
+
+fs::path findResourceFolder() {
+  std::error_code error;
+  const fs::path here = fs::read_symlink("/proc/self/exe", error).parent_path();
+  for (const fs::path& folder : {here / "resources", here / MORVANTELISK_INSTALLED_RESOURCES}) {
+    if (fs::is_directory(folder, error)) return folder.lexically_normal();
+  }
+  throw StartupError("the game's resources are not in " + (here / "resources").string());
+}
+
+fs::path defaultDataFolder() {
+  if (const fs::path data = folderInEnvironment("XDG_DATA_HOME"); !data.empty()) {
+    return data / "morvantelisk";
+  }
+  fs::path home = folderInEnvironment("HOME");
+  if (const passwd* user = getpwuid(getuid()); home.empty() && user) home = user->pw_dir;
+  return home / ".local/share/morvantelisk";
+}
+
+DataFolderLock::DataFolderLock(const fs::path& folder) : descriptor_(openFolder(folder)) {
+  // A file system without locks is no reason not to play.
+  if (flock(descriptor_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(descriptor_);
+    throw StartupError("another copy of the game is already using " + folder.string());
+  }
+}
+
+DataFolderLock::~DataFolderLock() { close(descriptor_); }
+
+}  // namespace desktop

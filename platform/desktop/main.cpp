@@ -1,0 +1,52 @@
+#include <cstdlib>
+#include <iostream>
+
+#include "BuildSettings.hpp"
+#include "Classes/common/feed/WebService.hpp"
+#include "app/AppDelegate.hpp"
+#include "platform/desktop/CommandLine.hpp"
+#include "platform/desktop/Folders.hpp"
+#include "platform/desktop/hosts/DesktopHosts.hpp"
+#include "platform/stage/core/Log.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/scene/Director.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+
+bool play(const desktop::Options& options) {
+  stage::log(stage::LogLevel::Debug, "main", __func__);
+  const std::filesystem::path resources = desktop::findResourceFolder();
+  const std::filesystem::path dataFolder =
+      options.dataFolder.empty() ? desktop::defaultDataFolder().string() : options.dataFolder;
+  const desktop::DataFolderLock lock(dataFolder);
+
+  stage::Director director;
+  stage::files().setResourceRoot(resources);
+  stage::files().setWritablePath(dataFolder);
+  desktop::registerHosts({options.demoAds, settings::VersionCode, settings::VersionName});
+  if (options.feedUrl) WebService::gI().setFeedUrl(*options.feedUrl);
+  if (options.windowSize) {
+    stage::ViewOptions view = AppDelegate::getViewOptions();
+    view.width = options.windowSize->width;
+    view.height = options.windowSize->height;
+    director.setView(std::make_unique<stage::View>(view));
+  }
+
+  AppDelegate game;
+  return stage::runMainLoop(game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto request = desktop::parseCommandLine(argc, argv);
+  if (const int* status = std::get_if<int>(&request)) return *status;
+  try {
+    return play(std::get<desktop::Options>(request)) ? EXIT_SUCCESS : EXIT_FAILURE;
+  } catch (const stage::StartupError& error) {
+    std::cerr << "morvantelisk: " << error.what() << '\n';
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,150 @@
+#include "tests/support/game/GameTest.hpp"
+
+#include <cmath>
+
+#include "Classes/common/feed/WebService.hpp"
+#include "Classes/common/localization/LanguageSwitcher.hpp"
+#include "Classes/common/widgets/BackgroundSprite.hpp"
+#include "platform/desktop/hosts/DesktopHosts.hpp"
+#include "platform/stage/audio/Mixer.hpp"
+#include "platform/stage/core/Clock.hpp"
+#include "platform/stage/core/Random.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/io/HttpClient.hpp"
+#include "platform/stage/io/Link.hpp"
+#include "platform/stage/render/Label.hpp"
+#include "platform/stage/widgets/Widget.hpp"
+
+namespace support {
+namespace {
+
+using namespace morvantelisk;
+using namespace stage;
+
+constexpr std::chrono::sys_days FirstDay = std::chrono::year(2030) / 1 / 1;
+constexpr float SmallestText = 9;
+constexpr float SmallestTarget = 24;
+constexpr float Rounding = 0.05f;
+
+bool liesInWindow(const Rect& box) {
+  const Rect window{{-1, -1}, {windowSize().width + 2, windowSize().height + 2}};
+  return window.contains(box.origin) && window.contains({box.right(), box.top()});
+}
+
+void inspect(const Label& label) {
+  if (label.getString().empty()) return;
+  SCOPED_TRACE("the text \"" + label.getString() + "\"");
+  const Affine toWorld = label.getNodeToWorldTransform();
+  const TextLayout& layout = label.getLayout();
+  EXPECT_THAT(label.getString(), testing::Not(testing::AnyOf("null", "{null}")));
+  EXPECT_GE(layout.fontSize * std::sqrt(toWorld.yAxis.lengthSquared()), SmallestText - Rounding);
+  EXPECT_LE(layout.extent.size.height, layout.box.height + Rounding) << "spills out of its box";
+  EXPECT_PRED1(liesInWindow, toWorld.apply(layout.extent));
+}
+
+void inspect(const Widget& widget) {
+  if (!widget.isTouchEnabled()) return;
+  SCOPED_TRACE("the widget \"" + widget.getName() + "\"");
+  const Rect box = widget.getNodeToWorldTransform().apply(Rect{{}, widget.getContentSize()});
+  EXPECT_GE(std::min(box.size.width, box.size.height), SmallestTarget - Rounding);
+  EXPECT_PRED1(liesInWindow, box);
+}
+
+}  // namespace
+
+GameTest::GameTest() {
+  setenv("SDL_AUDIODRIVER", "none", 1);
+  randomEngine().seed(1);
+  WallClock::setSource([this] {
+    const std::chrono::duration<double> offset(clockOffset_);
+    return FirstDay + std::chrono::duration_cast<WallClock::TimePoint::duration>(offset);
+  });
+}
+
+GameTest::~GameTest() {
+  quit();
+  WallClock::setSource({});
+}
+
+void GameTest::launch(const Launch& how) {
+  quit();
+  director_.emplace();
+  files().setResourceRoot(MORVANTELISK_RESOURCES);
+  files().setWritablePath(dataFolder.path());
+  desktop::registerHosts({how.demoAds, "1", "1.0"});
+  WebService::gI().setFeedUrl(how.feedUrl);
+  mixer().setObserver(
+      {.effectPlayed = [this](const std::string& name, float) { effectsPlayed.push_back(name); }});
+  setLinkOpener([this](const std::string& url) {
+    linksOpened.push_back(url);
+    return true;
+  });
+  ViewOptions view = AppDelegate::getViewOptions();
+  view.width = how.shape;
+  director().setView(std::make_unique<View>(view));
+  if (how.beforeStart) how.beforeStart();
+
+  ASSERT_TRUE(app.onLaunch());
+  if (how.money) qv::set<data::Money>(*how.money, UserSeat);
+  if (how.language) LanguageSwitcher::getInstance().changeLanguage(*how.language);
+  step();
+}
+
+void GameTest::quit() { director_.reset(); }
+
+void GameTest::showEmptyScene() {
+  auto* felt = BackgroundSprite::create(ResolutionPolicy::NoBorder);
+  felt->setNormalizedPosition(anchor::Center);
+  director().replaceScene(Scene::around(felt));
+  step();
+}
+
+// An answer from the loopback server always arrives in the frame after its request.
+void GameTest::beforeFrame() {
+  clockOffset_ += getFrameTime();
+  http().waitUntilIdle();
+}
+
+std::string GameTest::text(const std::string& key, const std::vector<std::string>& arguments) {
+  const LanguageSwitcher& switcher = LanguageSwitcher::getInstance();
+  return switcher.getText(switcher.getCurrentLanguage(), key, arguments);
+}
+
+bool GameTest::shows(const std::string& key, const std::vector<std::string>& arguments) {
+  return std::ranges::count(visibleTexts(), text(key, arguments)) > 0;
+}
+
+void GameTest::tapText(const std::string& key) {
+  auto labels = findAll<Label>();
+  std::erase_if(labels, [&](const Label* label) { return label->getString() != text(key); });
+  ASSERT_FALSE(labels.empty()) << "Nothing on screen reads " << key;
+  tap(labels.back());
+}
+
+long long GameTest::money(unsigned seat) { return qv::get<data::Money>(seat); }
+
+void GameTest::inspectScreen(const std::string& name, Node* top) {
+  SCOPED_TRACE(name);
+  saveScreenshot(name);
+  (top ? top : director().getRunningScene())->forEachInDrawOrder([](Node& node) {
+    if (!node.isVisibleInTree()) return;
+    if (const auto* label = dynamic_cast<Label*>(&node)) inspect(*label);
+    if (const auto* widget = dynamic_cast<Widget*>(&node)) inspect(*widget);
+  });
+}
+
+void GameTest::inEveryLanguageAndShape(const std::function<void(const std::string&)>& visit,
+                                       Launch how) {
+  for (const Language language : {Language::Vietnamese, Language::English}) {
+    for (const Shape shape : {ThreeByTwo, SixteenByNine, TwentyOneByNine}) {
+      quit();
+      for (const auto& file : dataFolder.list()) std::remove((dataFolder.path() + file).c_str());
+      how.language = language;
+      how.shape = shape;
+      launch(how);
+      visit(qv::toString(language == Language::English ? "-en-" : "-vi-", int{shape}));
+    }
+  }
+}
+
+}  // namespace support
