@@ -1,0 +1,103 @@
+#include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
+
+#include "platform/stage/widgets/Text.hpp"
+#include "tests/support/game/GameTest.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+
+class Stakes : public support::GameTest {
+protected:
+  void SetUp() override { launch(); }
+
+  void open(long long money, unsigned storedLevel, bool inGame = true) {
+    showEmptyScene();
+    qv::set<data::Money>(money, UserSeat);
+    qv::set<data::StakeLevel>(storedLevel);
+    BettingDialog::openNode(inGame)->show();
+    step(2);
+  }
+
+  static stage::Widget* button(unsigned level) {
+    return find<stage::Widget>(qv::toString("level", level, "Button"));
+  }
+  static bool isMarked(unsigned level) {
+    return button(level)->getChildByName("selectedLevelSprite") &&
+           button(level)->getChildByName("yellow-button.png");
+  }
+  static unsigned stored() { return qv::get<data::StakeLevel>(); }
+};
+
+TEST_F(Stakes, OnlyThoseThatTheMoneyCoversAreOfferedAndTheChoiceComesDownToThem) {
+  const struct {
+    long long money;
+    unsigned before, highest, after;
+  } cases[] = {
+      {1'000, 3, 0, 0}, {99'999, 14, 5, 5}, {150'000, 14, 6, 6}, {10'000'000'000, 2, 14, 2}};
+  for (const auto& [money, before, highest, after] : cases) {
+    SCOPED_TRACE(money);
+    open(money, before);
+    for (unsigned level = 0; level < StakeCount; ++level) {
+      EXPECT_EQ(button(level)->isEnabled(), level <= highest) << level;
+      EXPECT_EQ(isMarked(level), level == after) << level;
+      const auto* label = find<stage::Text>(qv::toString("level", level, "Label"));
+      EXPECT_EQ(label->getStyle().color == stage::colors::Yellow, level <= highest) << level;
+    }
+    EXPECT_EQ(stored(), after);
+  }
+}
+
+TEST_F(Stakes, BelowTheLowestNothingCanBeChosenOrPlayed) {
+  open(999, 4);
+  tap(button(0));
+  tap("playButton");
+  step(2);
+  EXPECT_EQ(stored(), 4u);
+  EXPECT_EQ(find("selectedLevelSprite"), nullptr);
+  EXPECT_EQ(find("yellow-button.png"), nullptr);
+  ASSERT_NE(find<BettingDialog>(), nullptr);
+  inspectScreen("stakes-broke");
+}
+
+TEST_F(Stakes, EachTileStoresItsOwnLevelAndTakesTheOneGlintAlong) {
+  open(10'000'000'000, 7);
+  for (unsigned level = 0; level < StakeCount; ++level) {
+    tap(button(level));
+    EXPECT_EQ(stored(), level);
+    EXPECT_TRUE(isMarked(level));
+  }
+  run(2.5f);
+  ASSERT_EQ(findAll("yellow-button.png").size(), 1u);
+  EXPECT_EQ(find("yellow-button.png")->getChildrenCount(), 3u);
+}
+
+TEST_F(Stakes, AtTheTableEveryWayOutKeepsTheChoiceAndTheScene) {
+  const std::function<void()> ways[] = {[&] { tap("playButton"); }, [&] { pressBack(); },
+                                        [&] { tap("closeButton"); },
+                                        [&] {
+                                          tap(stage::Vec2{5, 5});
+                                        }};
+  for (const auto& leave : ways) {
+    open(150'000, 0);
+    const stage::Ptr<stage::Scene> scene = stage::director().getRunningScene();
+    tap(button(4));
+    tap(button(7));
+    leave();
+    run(1);
+    EXPECT_EQ(find<BettingDialog>(), nullptr);
+    EXPECT_EQ(stored(), 4u);
+    EXPECT_EQ(stage::director().getRunningScene(), scene.get());
+  }
+}
+
+TEST_F(Stakes, FitEveryWindow) {
+  inEveryLanguageAndShape([&](const std::string& occasion) {
+    open(150'000, 2);
+    run(0.3f);
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"150K", "1K", "500K", "10B"}));
+    inspectScreen("stakes" + occasion);
+  });
+}
+
+}  // namespace
