@@ -26,6 +26,12 @@ setting(ANALYTICS_TRACKING_ID "")
 setting(FEED_URL "")
 setting(STORE_PAGE_LINK "")
 
+# The store pages of our other games.
+setting(VIRN_LINK "")
+setting(FOSTREL_LINK "")
+setting(GRIMBEL_LINK "")
+setting(QESK_LINK "")
+
 math(EXPR version_code
      "${PROJECT_VERSION_MAJOR} * 10000 + ${PROJECT_VERSION_MINOR} * 100 + ${PROJECT_VERSION_PATCH}")
 

@@ -5,7 +5,14 @@
 
 namespace morvantelisk {
 
-enum class Link { StorePage };
+enum class Link {
+  StorePage,
+  // The store pages of our other games
+  Virn,
+  Fostrel,
+  Grimbel,
+  Qesk,
+};
 
 // The pages that buttons open. Their addresses are build settings, and may be empty.
 class Links {
