@@ -25,12 +25,21 @@ setting(ANALYTICS_TRACKING_ID "")
 # Web addresses. Without the feed's nothing is fetched; a button without its link is disabled.
 setting(FEED_URL "")
 setting(STORE_PAGE_LINK "")
+setting(MORE_GAMES_LINK "")
+setting(FAN_PAGE_LINK "")
+# A link may also be the path of a file: absolute, or from the folder of the resources.
+setting(HELP_LINK "pages/help.html")
 
 # The store pages of our other games.
 setting(VIRN_LINK "")
 setting(FOSTREL_LINK "")
 setting(GRIMBEL_LINK "")
 setting(QESK_LINK "")
+setting(KORVESH_LINK "")
+setting(BRELIX_LINK "")
+setting(JUNDO_LINK "")
+setting(PAXIM_LINK "")
+setting(WOLMER_LINK "")
 
 math(EXPR version_code
      "${PROJECT_VERSION_MAJOR} * 10000 + ${PROJECT_VERSION_MINOR} * 100 + ${PROJECT_VERSION_PATCH}")

@@ -3,26 +3,41 @@
 #include <map>
 #include <string>
 
+namespace stage {
+class Widget;
+}
+
 namespace morvantelisk {
 
 enum class Link {
   StorePage,
+  MoreGames,
+  FanPage,
+  Help,
   // The store pages of our other games
   Virn,
   Fostrel,
   Grimbel,
   Qesk,
+  Korvesh,
+  Brelix,
+  Jundo,
+  Paxim,
+  Wolmer,
 };
 
-// The pages that buttons open. Their addresses are build settings, and may be empty.
+// The pages that buttons open. Each address is a build setting: a web address, the path of a file
+// (absolute, or from the folder of the resources), or empty.
 class Links {
 public:
   static Links& getInstance();
   Links();
 
-  // A button whose link is not set is shown disabled.
   bool isSet(Link link) const { return !addresses_.at(link).empty(); }
   void open(Link link) const;
+
+  // A button whose link is not set is shown disabled.
+  void enableIfSet(Link link, stage::Widget& button) const;
 
   // In place of the build's own.
   void setAddress(Link link, std::string address) { addresses_[link] = std::move(address); }

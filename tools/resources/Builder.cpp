@@ -43,6 +43,13 @@ void copyStrings(Workshop& workshop) {
   }
 }
 
+// These are for the player's browser.
+void copyPages(Workshop& workshop) {
+  for (const Path& page : filesBelow(workshop.assets / "pages")) {
+    workshop.tree.putPlain(page.lexically_relative(workshop.assets), contentsOf(page));
+  }
+}
+
 void copyFonts(Workshop& workshop, const std::vector<Path>& installed) {
   std::map<Path, Path> fonts;
   for (const Path& font : installed) fonts[font.filename()] = font;
@@ -66,6 +73,7 @@ void build(const BuildOptions& options) {
   buildBackgrounds(workshop);
   copyLayouts(workshop);
   copyStrings(workshop);
+  copyPages(workshop);
   copyFonts(workshop, options.fonts);
   sounds.get();
 

@@ -11,9 +11,15 @@ ResourceTree::ResourceTree(Path root, const std::string& key)
 }
 
 void ResourceTree::put(const Path& name, std::string contents) {
-  const Path file = root_ / encoding_.getEncryptName(name);
-  const std::string bytes = encoding_.encryptData(std::move(contents));
+  write(name, encoding_.getEncryptName(name), encoding_.encryptData(std::move(contents)));
+}
 
+void ResourceTree::putPlain(const Path& name, const std::string& contents) {
+  write(name, name, contents);
+}
+
+void ResourceTree::write(const Path& name, const Path& storedName, const std::string& bytes) {
+  const Path file = root_ / storedName;
   const std::scoped_lock lock(mutex_);
   if (!files_.insert(file).second) throw std::runtime_error("Two sources make " + name.string());
   if (stage::readFile(file) != bytes) store(file, bytes);

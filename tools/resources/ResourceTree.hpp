@@ -9,7 +9,7 @@
 
 namespace resources {
 
-// The folder that the game reads, with every name encoded and every file enciphered.
+// The folder that the game reads, with its names encoded and its files enciphered.
 class ResourceTree {
 public:
   ResourceTree(Path root, const std::string& key);
@@ -17,10 +17,14 @@ public:
   // Leaves a file alone that is already right. A name may be put only once. Any thread may call it.
   void put(const Path& name, std::string contents);
 
+  // The same under its own name and in the clear, for a file that another program reads.
+  void putPlain(const Path& name, const std::string& contents);
+
   // Deletes what was not put.
   void removeStale() const;
 
 private:
+  void write(const Path& name, const Path& storedName, const std::string& bytes);
   void removeStaleBelow(const Path& folder) const;
 
   Path root_;

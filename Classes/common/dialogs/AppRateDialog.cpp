@@ -2,6 +2,7 @@
 
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/Links.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/actions/Actions.hpp"
 #include "platform/stage/scene/Director.hpp"
@@ -23,6 +24,7 @@ bool AppRateDialog::init() {
 
 void AppRateDialog::declareBindings(qv::LayoutBindings& bind) {
   ClosableDialog::declareBindings(bind);
+  bind.member("rateButton", rateButton_);
   bind.click("onRateButtonPressed", [this] { onRateButtonPressed(); });
   bind.click("onRemindButtonPressed", [this] { onRemindButtonPressed(); });
   bind.click("onDeclineButtonPressed", [this] { onDeclineButtonPressed(); });
@@ -30,6 +32,7 @@ void AppRateDialog::declareBindings(qv::LayoutBindings& bind) {
 
 void AppRateDialog::onEnter() {
   ClosableDialog::onEnter();
+  Links::getInstance().enableIfSet(Link::StorePage, *rateButton_);
   analytics().trackScreen("App rate dialog");
 }
 

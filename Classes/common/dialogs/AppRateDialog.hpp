@@ -21,6 +21,8 @@ private:
   void onRemindButtonPressed() { answer(AppRate::RemindLater); }
   void onDeclineButtonPressed() { answer(AppRate::Declined); }
   void answer(AppRate rate);
+
+  stage::Widget* rateButton_ = nullptr;
 };
 
 }  // namespace morvantelisk

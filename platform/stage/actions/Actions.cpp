@@ -106,10 +106,10 @@ Tween* moveTo(float seconds, Vec2 position) {
   });
 }
 
-Tween* scaleTo(float seconds, float scale) {
+Tween* scaleTo(float seconds, float toX, float toY) {
   return tween(seconds, [=](Node& node) {
-    return [&node, scale, x = node.getScaleX(), y = node.getScaleY()](float progress) {
-      node.setScale(std::lerp(x, scale, progress), std::lerp(y, scale, progress));
+    return [&node, toX, toY, x = node.getScaleX(), y = node.getScaleY()](float progress) {
+      node.setScale(std::lerp(x, toX, progress), std::lerp(y, toY, progress));
     };
   });
 }

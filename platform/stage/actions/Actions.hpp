@@ -32,7 +32,8 @@ Tween* rotateBy(float seconds, float degrees);
 
 // These go from the value that the node has when the step begins.
 Tween* moveTo(float seconds, Vec2 position);
-Tween* scaleTo(float seconds, float scale);
+Tween* scaleTo(float seconds, float x, float y);
+inline Tween* scaleTo(float seconds, float scale) { return scaleTo(seconds, scale, scale); }
 Tween* rotateTo(float seconds, float degrees);  // the short way round
 Tween* tintTo(float seconds, Color color);
 Tween* fadeTo(float seconds, std::uint8_t opacity);

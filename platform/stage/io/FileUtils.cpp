@@ -40,6 +40,11 @@ void FileUtils::setWritablePath(const std::string& folder) {
   if (error) log(LogLevel::Error, "files", "Cannot create ", writablePath_, ": ", error.message());
 }
 
+std::string FileUtils::resourceRoot() const {
+  const std::scoped_lock lock(mutex_);
+  return resourceRoot_;
+}
+
 std::string FileUtils::writablePath() const {
   const std::scoped_lock lock(mutex_);
   return writablePath_;

@@ -38,7 +38,8 @@ public:
   // Creates the folder if need be.
   void setWritablePath(const std::string& folder);
 
-  // Absolute and with a slash at its end, once set.
+  // Both are absolute and with a slash at their end, once set.
+  std::string resourceRoot() const;
   std::string writablePath() const;
 
   // Applies to every later call, so it comes before the search paths.

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <utility>
 
 #include "platform/stage/core/Log.hpp"
@@ -43,12 +44,21 @@ struct Browser {
   LinkOpener open = openInBrowser;
 };
 
+bool openIf(bool acceptable, const std::string& address) {
+  if (acceptable && shared<Browser>().open(address)) return true;
+  log(LogLevel::Warning, "link", "Cannot open ", address);
+  return false;
+}
+
 }  // namespace
 
-bool openLink(const std::string& url) {
-  if (isWebAddress(url) && shared<Browser>().open(url)) return true;
-  log(LogLevel::Warning, "link", "Cannot open ", url);
-  return false;
+bool openLink(const std::string& url) { return openIf(isWebAddress(url), url); }
+
+bool openLocalPage(const std::string& path) {
+  std::error_code error;
+  // An absolute path cannot be mistaken for an option or a scheme.
+  const std::filesystem::path page = std::filesystem::absolute(path, error);
+  return openIf(std::filesystem::is_regular_file(page, error), page);
 }
 
 void setLinkOpener(LinkOpener opener) { shared<Browser>().open = std::move(opener); }

@@ -10,6 +10,9 @@ namespace stage {
 // false.
 bool openLink(const std::string& url);
 
+// Shows a page on this machine likewise. Only for a path that the program itself has chosen.
+bool openLocalPage(const std::string& path);
+
 // Stands in for the browser until the shared objects are destroyed. It gets only accepted links.
 using LinkOpener = std::function<bool(const std::string& url)>;
 void setLinkOpener(LinkOpener opener);

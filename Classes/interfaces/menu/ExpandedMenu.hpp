@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+
+#include "Classes/common/Links.hpp"
+#include "libraries/qv-library/src/Classes/loader/LayoutBindings.hpp"
+#include "platform/stage/actions/Action.hpp"
+#include "platform/stage/widgets/Widget.hpp"
+
+namespace morvantelisk {
+
+// The menu that unfolds below a scene's menu button, with the settings and the links. While it is
+// open it dims its parent, which should fill the window, and a touch beside its buttons folds it.
+//
+// A scene's layout includes "common/ExpandedMenu", and is read with the loader "ExpandedMenu".
+class ExpandedMenu : public stage::Widget, public qv::LayoutOwner {
+public:
+  static ExpandedMenu* createNode();
+  static ExpandedMenu* create() { return stage::make<ExpandedMenu>(); }
+
+  bool init() override;
+  void onEnter() override;
+
+  // Both take a few frames, and the later call wins.
+  void showMenu();
+  void hideMenu();
+  // From the end of the unfolding to the start of the folding.
+  bool isShowed() const { return shown_; }
+
+private:
+  void declareBindings(qv::LayoutBindings& bind) override;
+  void initTouchListener();
+  void animate(stage::Action* action);
+  void setShown(bool shown);
+  void setDrawn(bool drawn);
+
+  void onButtonOutsidePressed();
+  void onButtonSettingsPressed();
+  void onButtonStatisticsPressed();
+  void onButtonLeaderboardPressed();
+  void onButtonMoreGamesPressed() { follow(Link::MoreGames); }
+  void onButtonFacebookPressed() { follow(Link::FanPage); }
+  void onButtonRatingPressed() { follow(Link::StorePage); }
+  void onButtonHelpPressed() { follow(Link::Help); }
+  void follow(Link link);
+
+  bool shown_ = false;
+  stage::Subscription touchListener_;
+  stage::Ptr<stage::Node> dimLayer_;
+  stage::Node* animator_ = nullptr;
+  std::map<Link, stage::Widget*> linkButtons_;
+};
+
+}  // namespace morvantelisk
