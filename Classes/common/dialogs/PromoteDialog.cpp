@@ -1,0 +1,47 @@
+#include "Classes/common/dialogs/PromoteDialog.hpp"
+
+#include "Classes/common/AppNodeLoader.hpp"
+#include "app/services/ServiceLocator.hpp"
+#include "platform/stage/io/Link.hpp"
+
+namespace morvantelisk {
+
+PromoteDialog* PromoteDialog::openNode(std::string link, stage::SpriteFrame picture) {
+  return readLayout<PromoteDialog>("common/PromoteDialog", "PromoteDialog")
+      ->setLink(std::move(link))
+      ->setSprite(std::move(picture));
+}
+
+bool PromoteDialog::init() {
+  if (!ClosableDialog::init()) return false;
+  fitFactor = 0.8f;
+  addBackdrop();
+  return true;
+}
+
+void PromoteDialog::declareBindings(qv::LayoutBindings& bind) {
+  ClosableDialog::declareBindings(bind);
+  bind.member("promoteImage", promoteImage_);
+  bind.click("onDownloadButtonPressed", [this] { onDownloadButtonPressed(); });
+}
+
+PromoteDialog* PromoteDialog::setLink(std::string link) {
+  link_ = std::move(link);
+  return this;
+}
+
+PromoteDialog* PromoteDialog::setSprite(stage::SpriteFrame picture) {
+  promoteImage_->setSpriteFrame(std::move(picture));
+  const stage::Size room = promoteImage_->getParent()->getContentSize();
+  const stage::Size size = promoteImage_->getContentSize();
+  if (!size.isEmpty()) promoteImage_->setScale(room.width / size.width, room.height / size.height);
+  return this;
+}
+
+void PromoteDialog::onDownloadButtonPressed() {
+  playClick();
+  stage::openLink(link_);
+  hide();
+}
+
+}  // namespace morvantelisk
