@@ -28,23 +28,10 @@ const Emotion* make_emotion(const std::string& textureName, signed char point);
 
 namespace emotions {
 
-extern const Emotion *const Ahhh,
-    *const Angry,
-        *const ChongMat,
-            *const Cry, *const Cry_2,
-                            *const Cry_3,
-                                *const GG, *const Hehe,
-                                               *const Hehe_2,
-                                                   *const Hehe_3,
-                                                       *const Killyou,
-                                                           *const Killyou_2,
-                                                               *const Oops,
-                                                                   *const Pokerface,
-                                                                       *const Pudency,
-                                                                           *const Sad,
-                                                                               *const Sleepy,
-                                                                                   *const Stick,
-                                                                                       *const Sweat;
+using Sticker = const Emotion* const;
+
+extern Sticker Ahhh, Angry, ChongMat, Cry, Cry_2, Cry_3, GG, Hehe, Hehe_2, Hehe_3, Killyou,
+    Killyou_2, Oops, Pokerface, Pudency, Sad, Sleepy, Stick, Sweat;
 
 // One of the stickers of that point, or of the nearest that there is.
 const Emotion* getRandomEmotion(signed char point);

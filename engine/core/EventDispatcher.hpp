@@ -33,6 +33,7 @@ public:
   void pushEvents(EventVector events);
   // The front of the queue, or null.
   const EventPtr& getNextEvent() const;
+  std::size_t getEventCount() const { return queue_.size(); }
 
   // Delivers `event` now, past the queue.
   void dispatchEvent(const EventPtr& event);

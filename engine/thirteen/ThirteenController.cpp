@@ -51,7 +51,6 @@ void ThirteenController::continueGame() {
 }
 
 void ThirteenController::beginGame(const Command& command, TotalPoints totals) {
-  withdrawMove();
   totalPoints_ = totals;
   processCommand(command);
 }
@@ -87,6 +86,7 @@ bool ThirteenController::canUndo() const {
 bool ThirteenController::canRedo() const { return history_->canRedo(); }
 
 void ThirteenController::refresh() {
+  stepping_ = false;  // Its turn event may be among those dropped.
   dispatcher().clearEvents();
   dispatcher().dispatchEvent(core::generateEvent<StateLoadedEvent>(*getCurrentState()));
 }
@@ -105,6 +105,7 @@ State* ThirteenController::getCurrentState() { return history_->getCurrentLeaf()
 
 void ThirteenController::processCommand(const Command& command) {
   if (command.isRefused(getCurrentState())) return;
+  withdrawMove();
   dispatcher().pushEvents(history_->processCommand(command));
   if (!paused_) announceTurn();
 }
@@ -119,7 +120,7 @@ bool ThirteenController::canProcessCommand(const CommandBase& command) const {
 
 void ThirteenController::think(unsigned /*player*/, std::chrono::milliseconds thinking,
                                std::chrono::milliseconds waiting) {
-  searches_->cancelAll();
+  cancelSearch();  // A turn that is announced twice still gets one move.
   if (!canSearch(*getCurrentState())) return;
 
   const auto time = std::min(thinking, waiting);
@@ -166,9 +167,13 @@ void ThirteenController::holdMove(const Action& move, std::chrono::milliseconds 
 
 // A move belongs to the state that it was found for, and must never reach another.
 void ThirteenController::withdrawMove() {
+  cancelSearch();
+  stepping_ = false;
+}
+
+void ThirteenController::cancelSearch() {
   searches_->cancelAll();
   if (std::exchange(movePending_, false)) manager().getScheduler()->unschedule(WaitingTimer);
-  stepping_ = false;
 }
 
 }  // namespace engine_mrvk::thirteen

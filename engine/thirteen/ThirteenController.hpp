@@ -79,6 +79,7 @@ private:
   void addUpPoints();
   void holdMove(const Action& move, std::chrono::milliseconds delay);
   void withdrawMove();
+  void cancelSearch();
 
   PointMode pointMode_;
   bool paused_ = true;

@@ -30,7 +30,9 @@ stage::ClippingNode* createLetteringClip(const StencilRuns& runs, stage::Size pi
     const int ends = static_cast<int>(run.x);
     stencil->drawLine(end(ends / RunPacking), end(ends % RunPacking), stage::colors::Green);
   }
-  return stage::make<stage::ClippingNode>(stencil);
+  auto* clip = stage::make<stage::ClippingNode>(stencil);
+  clip->setName(LetteringClipName);
+  return clip;
 }
 
 stage::Sprite* createSweepingLight(stage::Size picture, Sweep sweep) {

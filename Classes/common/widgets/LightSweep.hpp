@@ -20,6 +20,8 @@ using StencilRuns = std::vector<stage::Vec2>;
 // What the resource builder traced under that name; empty if it traced nothing.
 StencilRuns loadStencil(const std::string& name);
 
+inline constexpr const char* LetteringClipName = "clipping";
+
 // Shows its children on the lettering alone, as a child of a picture of that size.
 stage::ClippingNode* createLetteringClip(const StencilRuns& runs, stage::Size picture);
 

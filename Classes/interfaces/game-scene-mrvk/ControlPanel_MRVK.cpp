@@ -1,0 +1,163 @@
+#include "Classes/interfaces/game-scene-mrvk/ControlPanel_MRVK.hpp"
+
+#include "Classes/components/Preferences.hpp"
+#include "Classes/interfaces/game-scene-mrvk/GameRecords.hpp"
+#include "engine/thirteen/ThirteenController.hpp"
+#include "platform/stage/actions/Actions.hpp"
+
+namespace morvantelisk {
+
+ControlPanel_MRVK::ControlPanel_MRVK(PointMode mode) : pointMode_(mode) {
+  initializePlayerProfiles();
+}
+
+void ControlPanel_MRVK::onEnter() {
+  Node::onEnter();
+  resetConfig();
+  registerEvents();
+  scheduleUpdate();
+}
+
+void ControlPanel_MRVK::onExit() {
+  Node::onExit();
+  unregisterEvents();
+  unscheduleUpdate();
+}
+
+// The settings may have changed while a dialog was open.
+void ControlPanel_MRVK::resume() {
+  Node::resume();
+  updateUserProfile();
+  updateComputationTime();
+}
+
+void ControlPanel_MRVK::update(float seconds) {
+  pump_.advance(EventPump::Duration(static_cast<long long>(seconds * 1000)));
+}
+
+template <class Event>
+void ControlPanel_MRVK::afterViews(const typename Event::CallbackType& handler) {
+  const auto handleAndUpdate = [this, handler](const auto&... arguments) {
+    if (handler) handler(arguments...);
+    updateButtonState();
+  };
+  handleEvents<Event>(handleAndUpdate, -1);
+}
+
+void ControlPanel_MRVK::addEventHandlers() {
+  using namespace thirteen;
+  // Seat 0 changes hands by changing listeners, which cannot be done during a delivery.
+  const auto checkSeatSoon = [this](bool refresh) {
+    runAction(stage::actions::call([=, this] { checkBottomPlayerFinishingState(refresh); }));
+  };
+
+  afterViews<NewGameEvent>([this](const auto&...) { save(); });
+  afterViews<LeadTurnEvent>({});
+  afterViews<FollowTurnEvent>({});
+  afterViews<PlayEvent>([this](unsigned player, auto beaten, auto played, auto) {
+    save();
+    if (player == UserSeat) records::countPlay(beaten, played);
+  });
+  afterViews<PassEvent>([this](const auto&...) { save(); });
+  afterViews<FinishedEvent>([this, checkSeatSoon](unsigned player, PlayerRanking ranking, auto...) {
+    checkSeatSoon(false);
+    if (player == UserSeat) records::countResult(pointMode_, ranking);
+  });
+  afterViews<GameOverEvent>([] {
+    controller().pause();
+    records::offerBestTotal(controller().getTotalPoints()[UserSeat]);
+  });
+  // The view that comes back has missed this state, so it is announced once more.
+  afterViews<StateLoadedEvent>([checkSeatSoon](const State&) { checkSeatSoon(true); });
+}
+
+void ControlPanel_MRVK::start() {
+  generatePlayerProfiles();
+  resetRankings();
+  controller().gameCount = records::countSeries();
+  controller().newGame();
+  start0();
+}
+
+void ControlPanel_MRVK::restart() {
+  if (!getBottomPlayer()->isRegistered()) unbind(getBottomPlayer(), false);
+  controller().continueGame();
+  start0();
+}
+
+// The new game's events wait in the queue until the cards have been dealt.
+void ControlPanel_MRVK::start0() {
+  controller().pause();
+  unscheduleUpdate();
+  refreshProfile();
+  seatPlayers();
+  updateComputationTime();
+  records::reportGameStart(pointMode_);
+  panel_->setVisible(false);
+  deck_->dealCards([this] { onDealt(); }, currentState().getNextPlayerIndex(),
+                   currentState().getCollections());
+  updateButtonState();
+}
+
+void ControlPanel_MRVK::onDealt() {
+  if (autoBind_) {
+    bind(getBottomPlayer(), false);
+    checkBottomPlayerFinishingState();  // An instant win leaves nothing to play.
+  }
+  scheduleUpdate();
+  controller().resume();
+  updateButtonState();
+}
+
+bool ControlPanel_MRVK::load() {
+  const GameData_MRVK* game = Preferences::getInstance().getLastSavedGame(pointMode_);
+  if (game) load(*game);
+  return game;
+}
+
+void ControlPanel_MRVK::load(const GameData_MRVK& game) {
+  const auto mode = static_cast<PointMode>(game.getGameMode_MRVK());
+  if (mode != PointMode::Score && mode != PointMode::CountCard) return;
+
+  for (const unsigned seat : Seats) {
+    if (const PlayerProfile* profile = game.getPlayerProfile(seat)) profiles_[seat] = *profile;
+  }
+  resetRankings();
+  seatPlayers();
+  controller().loadGame(*game.getThirteenState(),
+                        mode == PointMode::Score ? game.getTotalPoints() : TotalPoints{});
+  if (autoBind_) {
+    bind(getBottomPlayer(), false);
+    checkBottomPlayerFinishingState();
+  }
+  controller().resume();
+  updateButtonState();
+}
+
+void ControlPanel_MRVK::save() const {
+  GameData_MRVK game(currentState(), controller().getTotalPoints());
+  for (const CardPlayer_MRVK* player : players_) {
+    game.setPlayerProfile(player->getPlayerIndex(), *player->getProfile());
+  }
+  Preferences::getInstance().saveGame(pointMode_, game);
+  // Saving has offered the game for continuing, which a finished one is not.
+  if (pointMode_ == PointMode::CountCard && currentState().isOver()) {
+    qv::set<data::CanContinue>(false);
+  }
+}
+
+void ControlPanel_MRVK::setSpeedMultiplier(const std::string& key, float multiplier) {
+  speedMultipliers_[key] = multiplier;
+  updateComputationTime();
+}
+
+void ControlPanel_MRVK::updateComputationTime() {
+  const Pace pace = Pace::compute(qv::get<data::Difficulty>(), speedMultipliers_);
+  for (CardPlayer_MRVK* player : players_) {
+    player->setThinkingDuration(pace.thinking);
+    player->setWaitingDuration(pace.waiting);
+  }
+  pump_.setWaitingDuration(pace.waiting);
+}
+
+}  // namespace morvantelisk

@@ -1,0 +1,58 @@
+#include "Classes/interfaces/game-scene-mrvk/EventPump.hpp"
+
+#include <functional>
+
+#include "Classes/adapter/mrvk/Thirteen.hpp"
+#include "engine/thirteen/Events.hpp"
+
+namespace morvantelisk {
+namespace {
+
+using engine_mrvk::core::EventPtr;
+using thirteen::EventId;
+
+bool isHeld(const EventPtr& event) {
+  return isTurnEvent(event) || event->getId() == EventId::Finished;
+}
+
+// With anything behind it, the turn has either been taken or is announced again.
+bool isStaleTurn(const EventPtr& event) {
+  return isTurnEvent(event) && eventQueue().getEventCount() > 1;
+}
+
+}  // namespace
+
+void EventPump::advance(Duration elapsed) {
+  eventQueue().clearEvents(isStaleTurn);
+  if (eventQueue().getNextEvent()) deliverRun(elapsed);
+  engine_mrvk::core::ControllerManager::getInstance().getScheduler()->process(elapsed);
+}
+
+void EventPump::deliverRun(Duration elapsed) {
+  const EventPtr& front = eventQueue().getNextEvent();
+  if (!isHeld(front)) return eventQueue().dispatchEvents(std::not_fn(isHeld));
+
+  const auto [hold, armedNow] = pendingDelays_.try_emplace(front->getId(), getHold(front->getId()));
+  if (armedNow) return;
+  hold->second -= elapsed;
+  if (hold->second >= Duration::zero()) return;
+  pendingDelays_.erase(hold);
+  eventQueue().dispatchEvents(isHeld);
+}
+
+EventPump::Duration EventPump::getHold(int eventId) const {
+  switch (eventId) {
+    case EventId::LeadTurn: return waitingDuration_ / 2;
+    case EventId::FollowTurn: return waitingDuration_;
+    default: return Duration(1);
+  }
+}
+
+void EventPump::settle() {
+  eventQueue().enumerateEvents([](const EventPtr& event) {
+    if (!isTurnEvent(event)) eventQueue().dispatchEvent(event);
+    return true;
+  });
+}
+
+}  // namespace morvantelisk
