@@ -4,6 +4,7 @@
 
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Money.hpp"
+#include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
 #include "Classes/interfaces/home-scene/layer/StakeGlint.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
@@ -94,7 +95,8 @@ void BettingDialog::onPlayButtonPressed() {
   playClick();
   analytics().trackEvent(ScreenName, "Play button");
   if (std::exchange(played_, true)) return;
-  if (inGame_) hide();
+  if (inGame_) return hide();
+  GameScene_MRVK::openScene(true, PointMode::CountCard);
 }
 
 }  // namespace morvantelisk

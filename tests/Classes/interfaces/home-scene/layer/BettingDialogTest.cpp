@@ -1,5 +1,6 @@
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 
+#include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
 #include "platform/stage/widgets/Text.hpp"
 #include "tests/support/game/GameTest.hpp"
 
@@ -89,6 +90,21 @@ TEST_F(Stakes, AtTheTableEveryWayOutKeepsTheChoiceAndTheScene) {
     EXPECT_EQ(stored(), 4u);
     EXPECT_EQ(stage::director().getRunningScene(), scene.get());
   }
+}
+
+TEST_F(Stakes, AwayFromTheTableADoubleClickOnPlayStartsOneGameAtTheChosenStake) {
+  open(150'000, 0, false);
+  tap(button(3));
+  const stage::Vec2 play = centerOf(*find("playButton"));
+  stage::events().beginTouch(play);
+  stage::events().endTouch(play);
+  tap(play);
+  ASSERT_TRUE(runUntil([] { return qv::get<data::GamesStarted>() > 0; }));
+  run(1);
+  ASSERT_NE(find<GameScene_MRVK>(), nullptr);
+  EXPECT_EQ(find<BettingDialog>(), nullptr);
+  EXPECT_EQ(qv::get<data::GamesStarted>(), 1);
+  EXPECT_THAT(find<stage::Text>("bettingLabel")->getString(), testing::HasSubstr("10K"));
 }
 
 TEST_F(Stakes, FitEveryWindow) {
