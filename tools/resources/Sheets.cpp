@@ -56,7 +56,10 @@ std::vector<Sheet> pack(std::vector<Frame> frames) {
 
 stage::Image draw(const Sheet& sheet) {
   constexpr std::size_t Pixel = stage::Image::BytesPerPixel;
-  stage::Image page(SheetSide, SheetSide);
+  int bottom = 0;  // The game would decode and keep every empty row below.
+  for (const Frame& frame : sheet)
+    bottom = std::max(bottom, frame.y + frame.image.height() + Margin);
+  stage::Image page(SheetSide, bottom);
   for (const auto& [name, image, left, top] : sheet) {
     const std::size_t rowSize = image.width() * Pixel;
     for (int y = -Margin; y < image.height() + Margin; ++y) {

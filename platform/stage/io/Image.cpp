@@ -57,13 +57,13 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   }
 
   loadCodecs();
-  const Surface stored(
+  Surface rgba(
       IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE,
                        header->format == ImageHeader::Format::Png ? "PNG" : "JPG"),
       SDL_FreeSurface);
-  if (!stored) return std::nullopt;
-  const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0),
-                     SDL_FreeSurface);
+  if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+    rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  }
   if (!rgba) return std::nullopt;
 
   Image image(rgba->w, rgba->h);

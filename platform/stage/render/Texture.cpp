@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/stage/core/Color.hpp"
@@ -16,19 +17,25 @@ namespace {
 
 std::size_t uploads = 0;
 
+constexpr int RowsPerBand = 64;
+
+// False if every pixel is opaque, and so stays as it is.
+bool premultiply(std::vector<std::uint8_t>& pixels) {
+  bool translucent = false;
+  std::uint8_t* const end = pixels.data() + pixels.size();
+  for (std::uint8_t* pixel = pixels.data(); pixel != end; pixel += Image::BytesPerPixel) {
+    const int alpha = pixel[3];
+    if (alpha == Opaque) continue;
+    translucent = true;
+    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * alpha / Opaque);
+  }
+  return translucent;
+}
+
 }  // namespace
 
 Texture::Texture(const Image& image)
     : pixelSize_{static_cast<float>(image.width()), static_cast<float>(image.height())} {
-  std::vector<std::uint8_t> bytes(image.pixels().begin(), image.pixels().end());
-  std::uint8_t* const end = bytes.data() + bytes.size();
-  for (std::uint8_t* pixel = bytes.data(); pixel != end; pixel += Image::BytesPerPixel) {
-    const int alpha = pixel[3];
-    if (alpha == Opaque) continue;
-    opaque_ = false;
-    for (int i = 0; i < 3; ++i) pixel[i] = static_cast<std::uint8_t>(pixel[i] * alpha / Opaque);
-  }
-
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -36,7 +43,18 @@ Texture::Texture(const Image& image)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, bytes.data());
+               GL_UNSIGNED_BYTE, nullptr);
+
+  // A band at a time: a second copy of a whole sprite sheet costs more than all the arithmetic.
+  std::vector<std::uint8_t> band;
+  for (int top = 0; top < image.height() && image.width() > 0; top += RowsPerBand) {
+    const int rows = std::min(RowsPerBand, image.height() - top);
+    const std::uint8_t* first = image.pixel(0, top);
+    band.assign(first, first + std::ptrdiff_t{rows} * image.width() * Image::BytesPerPixel);
+    if (premultiply(band)) opaque_ = false;
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, top, image.width(), rows, GL_RGBA, GL_UNSIGNED_BYTE,
+                    band.data());
+  }
   ++uploads;
 }
 

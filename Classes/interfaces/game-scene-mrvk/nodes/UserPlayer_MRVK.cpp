@@ -27,7 +27,7 @@ void UserPlayer_MRVK::declareBindings(qv::LayoutBindings& bind) {
   bind.member("passButton", passButton_);
   bind.member("specialCombinationIndicator", specialCombinationIndicator_);
   bind.member("luckyStar", luckyStar_);
-  bind.click("onPlayButtonPressed", [this] { onPlayButtonPressed(); });
+  bind.click("onPlayButtonPressed", [this] { playSelectedCardSpriteMRVKs(); });
   bind.click("onPassButtonPressed", [this] { onPassButtonPressed(); });
 }
 
@@ -98,18 +98,18 @@ void UserPlayer_MRVK::setCardSelected(CardSprite_MRVK& sprite, bool selected) {
 
 void UserPlayer_MRVK::selectCards(CardCollection cards) {
   for (CardSprite_MRVK* sprite : cardSpriteCollection_->getCardSprites()) {
-    if (cards.contains(sprite->getCard())) setCardSelected(*sprite, true);
+    if (cards.contains(sprite->getCard())) selectCard(*sprite);
   }
 }
 
 void UserPlayer_MRVK::sortCards() {
-  for (auto* sprite : cardSpriteCollection_->getCardSprites()) setCardSelected(*sprite, false);
+  for (auto* sprite : cardSpriteCollection_->getCardSprites()) unselectCard(*sprite);
   sortOrder_ = static_cast<SortOrder_MRVK>((static_cast<int>(sortOrder_) + 1) % SortOrderCount);
   cardSpriteCollection_->sort(sortOrder_);
 }
 
 // The buttons change only when the move comes back as an event.
-void UserPlayer_MRVK::onPlayButtonPressed() {
+void UserPlayer_MRVK::playSelectedCardSpriteMRVKs() {
   const CardCollection selection = getSelectedCardCollection();
   if (!play(selection)) return;
   cardSpriteCollection_->removeCollection(selection);

@@ -58,8 +58,10 @@ private:
   void onHandSlid(const stage::Touch& touch);
   void toggle(CardSprite_MRVK& sprite);
   void setCardSelected(CardSprite_MRVK& sprite, bool selected);
+  void selectCard(CardSprite_MRVK& sprite) { setCardSelected(sprite, true); }
+  void unselectCard(CardSprite_MRVK& sprite) { setCardSelected(sprite, false); }
   void selectCards(CardCollection cards);
-  void onPlayButtonPressed();
+  void playSelectedCardSpriteMRVKs();
   void onPassButtonPressed();
 
   // ---- Assists
