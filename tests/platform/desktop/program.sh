@@ -60,4 +60,20 @@ one_copy_at_a_time() {
   done
 }
 
+installed() {
+  cmake --install "$(dirname "$program")" --prefix "$work/first" >/dev/null
+  mv first moved
+  [[ -s moved/share/applications/morvantelisk.desktop ]] || fail "no desktop entry"
+  [[ -s moved/share/icons/hicolor/256x256/apps/morvantelisk.png ]] || fail "no icon"
+
+  export SDL_VIDEODRIVER=offscreen
+  moved/bin/morvantelisk &
+  await test -s "$save"
+  kill $!
+  wait $! || fail "the installed game gave status $?"
+  # It had no other resources to fall back on.
+  rm -r moved/share/morvantelisk
+  refuses "^morvantelisk: the game's resources" moved/bin/morvantelisk
+}
+
 "$2"
