@@ -42,8 +42,9 @@ TEST(Sheets, EdgesAreRepeatedOnePixelOutwards) {
   const stage::Image page = draw({{"frame", image, 1, 1}});
 
   std::string corner;
-  for (int i = 0; i < 25; ++i) corner += std::max<char>(*page.pixel(i % 5, i / 5), '.');
-  EXPECT_EQ(corner, "aabb.aabb.ccdd.ccdd......");
+  for (int i = 0; i < 20; ++i) corner += std::max<char>(*page.pixel(i % 5, i / 5), '.');
+  EXPECT_EQ(corner, "aabb.aabb.ccdd.ccdd.");
+  EXPECT_EQ(page.height(), 4);
 }
 
 }  // namespace
