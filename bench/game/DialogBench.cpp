@@ -9,7 +9,9 @@
 #include "Classes/interfaces/dialogs/StatisticsDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "bench/support/RunningGame.hpp"
 
 namespace {
@@ -43,9 +45,11 @@ BENCHMARK(Open<AppRateDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<BettingDialog, false>)->Apply(fiveTimes);
 BENCHMARK(Open<DailyRewardDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<EditorDialog>)->Apply(fiveTimes);
+BENCHMARK(Open<ExitDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<InfoDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<MoneyDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<MoreGamesDialog>)->Apply(fiveTimes);
+BENCHMARK(Open<NotifyDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<PromoteDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<SettingsDialog>)->Apply(fiveTimes);
 BENCHMARK(Open<StatisticsDialog>)->Apply(fiveTimes);

@@ -8,7 +8,7 @@
 #include "Classes/interfaces/game-scene-mrvk/ControlPanel_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/UserPlayer_MRVK.hpp"
-#include "Classes/interfaces/home-scene/LaunchScene.hpp"
+#include "Classes/interfaces/home-scene/HomeScene.hpp"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 #include "Classes/interfaces/menu/ExpandedMenu.hpp"
 #include "app/services/Ads.hpp"
@@ -77,7 +77,7 @@ void GameScene_MRVK::declareBindings(qv::LayoutBindings& bind) {
 
 void GameScene_MRVK::onBackButtonPressed() {
   playClick();
-  LaunchScene::openScene();
+  HomeScene::openScene();
 }
 
 void GameScene_MRVK::onContinueButtonPressed() {

@@ -1,0 +1,98 @@
+#include "Classes/interfaces/home-scene/HomeScene.hpp"
+
+#include "Classes/common/AppNodeLoader.hpp"
+#include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/DailyRewardManager.hpp"
+#include "Classes/common/Money.hpp"
+#include "Classes/common/feed/Config.hpp"
+#include "Classes/common/feed/WebService.hpp"
+#include "Classes/common/widgets/BackgroundSprite.hpp"
+#include "Classes/components/Preferences.hpp"
+#include "Classes/interfaces/home-scene/RemoteConfig.hpp"
+#include "Classes/interfaces/menu/ExpandedMenu.hpp"
+#include "app/services/Ads.hpp"
+#include "app/services/ServiceLocator.hpp"
+#include "libraries/qv-library/src/Classes/input/BackButtonComponent.hpp"
+#include "platform/stage/actions/Actions.hpp"
+#include "platform/stage/scene/Director.hpp"
+#include "platform/stage/scene/Scene.hpp"
+
+namespace morvantelisk {
+namespace {
+
+constexpr float FadeSeconds = 0.5f;
+constexpr float SecondsPerPromotion = 3;
+
+bool hasGameToContinue() {
+  return Preferences::getInstance().hasSavedGame(Preferences::PointMode::CountCard) &&
+         qv::get<data::CanContinue>();
+}
+
+}  // namespace
+
+void HomeScene::openScene() {
+  auto* home = qv::readLayout<HomeScene>(
+      "home-scene/HomeScene", commonLoaders()
+                                  .add("HomeScene", AppNodeLoader<HomeScene>::loader())
+                                  .add("ExpandedMenu", AppNodeLoader<ExpandedMenu>::loader()));
+  if (home) stage::director().replaceScene(stage::Scene::around(home), {.seconds = FadeSeconds});
+}
+
+bool HomeScene::init() {
+  if (!SceneBase::init()) return false;
+  addComponent(qv::BackButtonComponent::create([this] { onBackButtonPressed(); }));
+  ads::showBanner();
+  return true;
+}
+
+void HomeScene::onNodeLoaded() {
+  scaleToWindow(*backgroundSprite_);
+  moneyObserver_ =
+      qv::observe<data::Money>([this](long long money) { updateMoneyLabel(money); }, UserSeat);
+
+  prepareCrossPromotionQueue();
+  prepareCrossPromotionButton();
+  schedule("updatePromote", SecondsPerPromotion, [this](float) { prepareCrossPromotionButton(); });
+}
+
+void HomeScene::onEnter() {
+  SceneBase::onEnter();
+  analytics().trackScreen("Home scene");
+  audio().playBackgroundMusic(BackgroundMusic::Calm);
+
+  eventListeners_.push_back(listenToRemoteConfig());
+  eventListeners_.push_back(stage::events().listen(PromoteImageDoneEvent, [this](const void* id) {
+    if (id && Config::getInstance().isAppPromoteReady(*static_cast<const int*>(id))) {
+      prepareCrossPromotionQueue();
+    }
+  }));
+}
+
+void HomeScene::onEnterTransitionDidFinish() {
+  SceneBase::onEnterTransitionDidFinish();
+  runAction(stage::actions::call([] { DailyRewardManager::getInstance().tryShow(); }));
+  runAction(stage::actions::call([] { AppRateManager::getInstance().tryShow(); }));
+  ads::showBanner();
+}
+
+void HomeScene::onExit() {
+  SceneBase::onExit();
+  ads::hideAllBanners();
+  eventListeners_.clear();
+}
+
+void HomeScene::resume() {
+  SceneBase::resume();
+  updateMoneyLabel(qv::get<data::Money>(UserSeat));
+  ads::showBanner();
+
+  // Not sooner: the table that was left may still have been playing while this scene was read.
+  if (!hasGameToContinue()) {
+    buttonPlay_->setPosition({});
+    buttonContinue_->setVisible(false);
+  }
+}
+
+void HomeScene::updateMoneyLabel(long long money) { moneyLabel_->setString(formatMoney(money)); }
+
+}  // namespace morvantelisk

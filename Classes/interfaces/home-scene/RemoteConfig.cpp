@@ -1,0 +1,59 @@
+#include "Classes/interfaces/home-scene/RemoteConfig.hpp"
+
+#include "Classes/common/feed/Config.hpp"
+#include "Classes/common/feed/WebService.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
+#include "app/services/PlatformAgent.hpp"
+#include "platform/stage/scene/Director.hpp"
+
+namespace morvantelisk {
+namespace {
+
+// Any other status asks for a comparison of versions.
+enum Status { AllWell = 0, Notice = -1, Withdrawn = -2 };
+
+void showNotice(const Config& config) {
+  if (NotifyDialog* notice = NotifyDialog::openNode()) {
+    notice->setUrl(config.getApiUrl());
+    notice->setDescrition(config.getApiMessage());
+    notice->show();
+  }
+}
+
+void offerUpdate(const AppVersion& newest) {
+  if (newest.versionCode == Config::getVersionCode()) return;
+  if (NotifyDialog* notice = NotifyDialog::openNode()) {
+    notice->setUrl(newest.updateUrl);
+    notice->setMustUpdate(newest.mustUpdate);
+    notice->show();
+  }
+}
+
+void fetchMissingPictures(std::map<int, AppEvent> entries, bool areEvents) {
+  for (auto& [id, entry] : entries) {
+    if (entry.iSReadyForShow()) continue;
+    for (const auto& [url, cached] : entry.imgUrls) {
+      if (!cached) WebService::gI().downloadImg(url, id, getImageCachePath(url), areEvents);
+    }
+  }
+}
+
+}  // namespace
+
+void reactToRemoteConfig() {
+  const Config& config = Config::getInstance();
+  switch (config.getApiStatusCode()) {
+    case AllWell: break;
+    case Notice: showNotice(config); break;
+    case Withdrawn: PlatformAgent::getInstance().exitApplication(); break;
+    default: offerUpdate(config.getAppVersion());
+  }
+  fetchMissingPictures(config.getAppVersion().events, true);
+  fetchMissingPictures(config.getAppVersion().promotes, false);
+}
+
+stage::Subscription listenToRemoteConfig() {
+  return stage::events().listen(ConfigDoneEvent, [](const void*) { reactToRemoteConfig(); });
+}
+
+}  // namespace morvantelisk

@@ -1,0 +1,60 @@
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
+
+#include "Classes/common/AppNodeLoader.hpp"
+#include "app/services/Ads.hpp"
+#include "app/services/PlatformAgent.hpp"
+#include "app/services/ServiceLocator.hpp"
+#include "platform/stage/io/Link.hpp"
+
+namespace morvantelisk {
+
+NotifyDialog* NotifyDialog::openNode() {
+  return readLayout<NotifyDialog>("common/NotifyDialog", "NotifyDialog");
+}
+
+bool NotifyDialog::init() {
+  if (!AppDialog::init()) return false;
+  addBackdrop();
+  return true;
+}
+
+void NotifyDialog::declareBindings(qv::LayoutBindings& bind) {
+  bind.member("backgroundSprite", backgroundSprite_);
+  bind.member("descriptionLabel", descriptionLabel_);
+  bind.member("descriptionLabelMulti", descriptionLabelMulti_);
+  bind.click("onTryButtonPressed", [this] { onTryButtonPressed(); });
+  bind.click("onNoButtonPressed", [this] { onNoButtonPressed(); });
+}
+
+void NotifyDialog::onEnter() {
+  AppDialog::onEnter();
+  analytics().trackScreen("Notify dialog");
+  ads::hideBanner();
+}
+
+void NotifyDialog::setMustUpdate(bool mustUpdate) {
+  mustUpdate_ = mustUpdate;
+  descriptionLabelMulti_->setKey(mustUpdate ? "notify_must_update" : "notify_update");
+}
+
+void NotifyDialog::setDescrition(const std::string& text) {
+  descriptionLabelMulti_->setVisible(false);
+  descriptionLabel_->setVisible(true);
+  descriptionLabel_->setString(text);
+}
+
+void NotifyDialog::onClickedOutside() {
+  if (!mustUpdate_) AppDialog::onClickedOutside();
+}
+
+void NotifyDialog::onTryButtonPressed() {
+  playClick();
+  stage::openLink(url_);
+  onNoButtonPressed();
+}
+
+void NotifyDialog::onNoButtonPressed() {
+  mustUpdate_ ? PlatformAgent::getInstance().exitApplication() : hide();
+}
+
+}  // namespace morvantelisk

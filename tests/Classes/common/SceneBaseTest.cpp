@@ -1,0 +1,71 @@
+#include "Classes/common/SceneBase.hpp"
+
+#include "Classes/common/ShapeOutline.hpp"
+#include "libraries/qv-library/src/Classes/console/Console.hpp"
+#include "platform/stage/render/Texture.hpp"
+#include "tests/support/game/HomeTest.hpp"
+#include "tests/support/stage/StageTest.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+
+class DeveloperAids : public support::HomeTest {
+protected:
+  DeveloperAids() {
+    launch({.money = 1'000});
+    goHome();
+  }
+
+  // L and R are the side edges; anything else is the middle.
+  void gesture(std::string_view taps) {
+    const stage::Size window = stage::windowSize();
+    for (const char side : taps) {
+      tap(window.at({side == 'L' ? 0.02f : side == 'R' ? 0.98f : 0.5f, 0.5f}));
+    }
+  }
+};
+
+TEST_F(DeveloperAids, OnlyTheUnbrokenGestureFlipsTheToggle) {
+  gesture("LRLLR-RLRRL-");
+  EXPECT_FALSE(SceneBase::isDebugToggled());
+  gesture("LRLLRRLRRL");
+  EXPECT_TRUE(SceneBase::isDebugToggled());
+  gesture("LRLLRRLRRL");
+  EXPECT_FALSE(SceneBase::isDebugToggled());
+}
+
+TEST_F(DeveloperAids, TheConsoleChangesMoneyAndTheDeveloperMode) {
+  SceneBase& scene = *find<SceneBase>();
+  scene.addConsole();
+  scene.addConsole();
+  ASSERT_EQ(findAll<qv::Console>().size(), 1u);
+  find<qv::Console>()->process("add money -400");
+  find<qv::Console>()->process("enable dev mode");
+  EXPECT_EQ(money(), 600);
+  EXPECT_TRUE(qv::get<data::DeveloperMode>());
+  scene.removeConsole();
+  EXPECT_FALSE(find<qv::Console>());
+}
+
+TEST_F(DeveloperAids, TheOutlineShowsOnlyWhereThePictureIsClear) {
+  initializeShaders();
+  const auto textureOf = [](stage::Color color) {
+    return stage::Ptr(stage::make<stage::Texture>(support::plainImage(40, 40, color)));
+  };
+  const auto drawn = [&](stage::Color picture) {
+    auto* sprite = stage::make<stage::Sprite>(stage::SpriteFrame::covering(textureOf(picture)));
+    sprite->setProgramState(createShapeOutlineState());
+    sprite->getProgramState()->setUniformCallback(
+        "u_outline", [outline = textureOf(stage::colors::Black)](const stage::Uniform& uniform) {
+          uniform.set(*outline);
+        });
+    find<SceneBase>()->addChild(sprite, 1);
+    return colorAt(screenshot(), {2, 2});
+  };
+  EXPECT_EQ(drawn(stage::colors::Red), stage::colors::Red);
+  const stage::Color tint = drawn(stage::colors::Clear);
+  for (const int channel : {tint.r, tint.g, tint.b}) EXPECT_NEAR(channel, 153, 80);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+#include <gmock/gmock.h>
+
+#include "Classes/common/Money.hpp"
+#include "Classes/common/dialogs/AppRateDialog.hpp"
+#include "Classes/common/dialogs/InfoDialog.hpp"
+#include "Classes/common/dialogs/WaitingDialog.hpp"
+#include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
+#include "Classes/interfaces/home-scene/LaunchScene.hpp"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
+#include "tests/support/game/HomeTest.hpp"
+#include "tests/support/game/RecordingAnalytics.hpp"
+#include "tests/support/game/ScriptedAds.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+using namespace testing;
+using thirteen::cards;
+using thirteen::hands;
+
+class Home : public support::HomeTest {
+protected:
+  static std::string moneyShown() { return find<stage::Text>("moneyLabel")->getString(); }
+
+  void leaveAGame() {
+    openTableAt(thirteen::quietDeal());
+    goHome();
+  }
+};
+
+TEST_F(Home, ANewcomerClaimsSwitchesToEnglishPlaysQuitsAndContinues) {
+  launch();
+  setFrameTime(0.04f);
+  run(1.9f);
+  EXPECT_TRUE(find<LaunchScene>());
+  awaitScene<HomeScene>();
+  EXPECT_EQ(qv::get<data::LaunchesSinceInterstitial>(), 0u);
+  press("btnReceive");
+  EXPECT_EQ(moneyShown(), "150K");
+  EXPECT_FALSE(find("buttonContinue"));
+  EXPECT_EQ(centerOf(*find("buttonPlay")).x, stage::windowSize().width / 2);
+
+  for (const char* button : {"menuButton", "settingsMenuButton", "toggleLanguageButton",
+                             "closeButton", "buttonPlay", "level1Button"}) {
+    press(button);
+  }
+  rehearsal.fixNextDeal(thirteen::quietDeal());
+  tap("playButton");
+  awaitScene<GameScene_MRVK>();
+  waitForTurn();
+  EXPECT_THAT(visibleTexts(), IsSupersetOf({"PLAY", "You", "2K"}));
+  playCards(cards("3sh"));
+  waitForTurn();
+  const State left = currentState();
+
+  tap("backButton");
+  awaitScene<HomeScene>();
+  pressBack();
+  run(0.3f);
+  tapText("exit_yes");
+  EXPECT_TRUE(stage::director().hasEnded());
+
+  launch();
+  awaitScene<HomeScene>();
+  doubleClick(find("buttonContinue"));
+  awaitScene<GameScene_MRVK>();
+  waitForTurn();
+  EXPECT_TRUE(currentState() == left);
+  EXPECT_THAT(visibleTexts(), IsSupersetOf({"PASS", "150K", "2K"}));
+  expectViewsMatchState();
+}
+
+TEST_F(Home, AbandoningAGameCostsTenStakesOnceAndNeverMoreThanThereIs) {
+  for (const auto& [had, keeps] : {std::pair(100'000, 50'000), std::pair(7'000, 0)}) {
+    launch({.money = had});
+    qv::set<data::StakeLevel>(2);
+    leaveAGame();
+    press("buttonPlay");
+    EXPECT_TRUE(shows("info_dialog_abort_game", {"50K"}));
+    doubleClick(find("leftButton"));
+
+    EXPECT_EQ(money(), keeps);
+    EXPECT_EQ(findAll<BettingDialog>().size(), keeps > 0 ? 1u : 0u);
+    EXPECT_EQ(findAll<MoneyDialog>().size(), keeps > 0 ? 0u : 1u);
+    press("closeButton");
+    EXPECT_FALSE(find("buttonContinue"));
+  }
+}
+
+TEST_F(Home, TheQuestionMayAlsoBeAnsweredByGoingOnForFree) {
+  launch({.money = 100'000});
+  leaveAGame();
+  press("buttonPlay");
+  tap("rightButton");
+  awaitScene<GameScene_MRVK>();
+  EXPECT_EQ(currentState().getCollections(), thirteen::quietDeal());
+  EXPECT_EQ(money(), 100'000);
+}
+
+TEST_F(Home, APlayerWhoWentBrokeIsLedToNewChipsAndBackToTheTable) {
+  launch({.money = 1'000});
+  goHome();
+  openTableAt(State(PointMode::CountCard, hands("4s 5s", "Kd", "6s", "7s"), 1));
+  runUntil([] { return find("gameOverButton"); });
+  tap("gameOverButton");
+  awaitScene<HomeScene>();
+  EXPECT_EQ(moneyShown(), "0");
+  EXPECT_FALSE(find("buttonContinue"));
+
+  press("buttonPlay");
+  tapText("money_dialog_play");
+  run(0.3f);
+  tap("playButton");
+  awaitScene<GameScene_MRVK>();
+  EXPECT_EQ(money(), 10'000);
+}
+
+TEST_F(Home, AVideoPaysOnceIfItIsCompletedEvenAfterTheSceneIsGone) {
+  launch({.money = 1'000});
+  auto& first = support::ScriptedAds::installFirst();
+  auto& second = support::ScriptedAds::installSecond();
+  goHome();
+  first.videoReady = second.videoReady = false;
+  press("freeChipButton");
+  EXPECT_TRUE(shows("info_dialog_no_ads"));
+  press("leftButton");
+
+  second.videoReady = true;
+  const auto watch = [&] {
+    second.videos.clear();
+    doubleClick(find("freeChipButton"));
+    EXPECT_EQ(second.videos.size(), 1u);
+    EXPECT_TRUE(find<WaitingDialog>());
+    return second.videos.at(0);
+  };
+  watch()(false);
+  run(0.3f);
+  EXPECT_FALSE(find<qv::dialog::Dialog>());
+
+  watch()(true);
+  run(0.3f);
+  EXPECT_EQ(moneyShown(), "51K");
+  EXPECT_TRUE(shows("received_money_with_amount", {"50000"}));
+  press("leftButton");
+
+  const auto late = watch();
+  showEmptyScene();
+  late(true);
+  run(0.3f);
+  EXPECT_EQ(money(), 101'000);
+  EXPECT_FALSE(find<qv::dialog::Dialog>());
+}
+
+TEST_F(Home, EachButtonReportsAndOpensOneDialogAndTheBannerComesBack) {
+  launch();
+  const auto& network = support::ScriptedAds::installFirst();
+  const auto& reports = support::RecordingAnalytics::install();
+  goHome();
+  for (const auto& [button, action] :
+       {std::pair("buttonPlay", "Casino button"), std::pair("dailyRewardButton", "Daily Reward"),
+        std::pair("moreGamesButton", "More games button")}) {
+    EXPECT_TRUE(network.bannerShown);
+    doubleClick(find(button));
+    EXPECT_EQ(findAll<qv::dialog::Dialog>().size(), 1u) << button;
+    EXPECT_THAT(reports, Contains(std::string("Home scene/") + action).Times(1));
+    EXPECT_EQ(network.bannerShown, shows("more_games_title")) << button;
+    press("closeButton");
+  }
+
+  pressBack();
+  run(0.3f);
+  EXPECT_TRUE(find<ExitDialog>());
+  pressBack();
+  run(0.3f);
+  EXPECT_FALSE(find<ExitDialog>() || stage::director().hasEnded());
+}
+
+TEST_F(Home, ARatingIsAskedForAtHomeAndAfterAFirstPlaceOnceItIsDue) {
+  launch();
+  goHome();
+  const auto makeDue = [] {
+    qv::set<data::RateAnswer>(AppRate::RemindLater);
+    qv::set<data::RateWaitStart>(0);
+    qv::set<data::LaunchesOfVersion>(100);
+  };
+  makeDue();
+  openTableAt(State(PointMode::CountCard, hands("4s 5s", "Kd", "6s", "7s"), 1));
+  waitForTurn();
+  EXPECT_FALSE(find<AppRateDialog>());
+
+  openTableAt(hands("Ah", "4s", "6s", "9s"));
+  playCards(cards("Ah"));
+  waitForTurn();
+  run(1);
+  tapText("app_rate_remind");
+  run(1.5f);
+  EXPECT_TRUE(find("continueButton"));
+
+  makeDue();
+  tap("backButton");
+  awaitScene<HomeScene>();
+  EXPECT_TRUE(find<AppRateDialog>());
+}
+
+TEST_F(Home, HomeAndTheExitDialogFitEveryWindow) {
+  inEveryLanguageAndShape([&](const std::string& occasion) {
+    leaveAGame();
+    inspectScreen("home" + occasion);
+    pressBack();
+    run(0.3f);
+    inspectScreen("exit" + occasion);
+  });
+}
+
+TEST_F(Home, TheExitDialogCanMakeRoomForANativeAd) {
+  launch({.shape = support::ThreeByTwo});
+  goHome();
+  pressBack();
+  run(0.3f);
+  find<ExitDialog>()->resize();
+  // At two pixels a point the layout's 56 points fall short of the lowest ad.
+  EXPECT_EQ(find("adsSpace")->getContentSize(), (stage::Size{240, 66}));
+  EXPECT_EQ(find("panel")->getContentSize(), (stage::Size{270, 166}));
+}
+
+}  // namespace

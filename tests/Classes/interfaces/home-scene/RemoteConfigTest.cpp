@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "Classes/common/dialogs/PromoteDialog.hpp"
+#include "Classes/common/feed/AppEvent.hpp"
+#include "Classes/common/feed/WebService.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
+#include "tests/support/game/HomeTest.hpp"
+#include "tests/support/stage/LoopbackServer.hpp"
+#include "tests/support/stage/StageTest.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+using namespace testing;
+
+class RemoteNotices : public support::HomeTest {
+protected:
+  support::Launch withFeed(const std::string& feed) {
+    return {.feedUrl = server_.serve("/feed", {.body = feed})};
+  }
+
+  void launchWith(const std::string& feed) {
+    launch(withFeed(feed));
+    run(0.3f);
+  }
+
+  static std::string update(const std::string& version, bool compulsory) {
+    return R"({"Code": 1, "Info": {"UpdateUrl": "https://example.org/new", "VersionCode": ")" +
+           version + R"(", "MustUpdate": )" + (compulsory ? "true" : "false") + "}}";
+  }
+
+  std::string promotion(int id, stage::Color color) {
+    const std::string name = std::to_string(id);
+    const std::string picture = server_.serve(
+        "/" + name + ".png", {.body = support::plainImage(100, 100, color).encodePng()});
+    return R"({"ID": )" + name + R"(, "Link": "https://example.org/)" + name +
+           R"(", "ImgUrls": [")" + picture + R"("]})";
+  }
+
+  static int promotionShown() {
+    const stage::Node* button = find("crossPromotionBtn");
+    return button ? button->getTag() : 0;
+  }
+
+  support::LoopbackServer server_;
+};
+
+TEST_F(RemoteNotices, ANoticeHoldsTheLaunchUntilItIsAnswered) {
+  inEveryLanguageAndShape(
+      [&](const std::string& occasion) {
+        linksOpened.clear();
+        run(3);
+        pressBack();
+        run(0.3f);
+        EXPECT_THAT(visibleTexts(), Contains("Giải đấu tối nay"));
+        inspectScreen("notice" + occasion);
+        tapText("notify_try");
+        EXPECT_THAT(linksOpened, ElementsAre("https://example.org/cup"));
+        awaitScene<HomeScene>();
+      },
+      withFeed(R"({"Code": -1, "Message": "Giải đấu tối nay", "Url": "https://example.org/cup"})"));
+}
+
+TEST_F(RemoteNotices, ALinkFromTheFeedOpensNoFile) {
+  launchWith(R"({"Code": -1, "Message": "Look", "Url": "/etc/passwd"})");
+  tapText("notify_try");
+  EXPECT_THAT(linksOpened, IsEmpty());
+}
+
+TEST_F(RemoteNotices, OnlyAnotherVersionIsOfferedAndOnlyAnOptionalOneCanBeDismissed) {
+  launchWith(update("1.0", true));
+  EXPECT_FALSE(find<NotifyDialog>());
+
+  launchWith(update("1.1", false));
+  EXPECT_TRUE(shows("notify_update"));
+  tap(stage::Vec2{5, 5});
+  run(0.3f);
+  EXPECT_FALSE(find<NotifyDialog>() || stage::director().hasEnded());
+
+  for (const char* answer : {"notify_no", "notify_try"}) {
+    launchWith(update("1.1", true));
+    tap(stage::Vec2{5, 5});
+    run(0.3f);
+    inspectScreen("compulsory-update");
+    tapText(answer);
+    EXPECT_TRUE(stage::director().hasEnded());
+  }
+  EXPECT_THAT(linksOpened, ElementsAre("https://example.org/new"));
+}
+
+TEST_F(RemoteNotices, AWithdrawnGameEndsEvenUnderADialogAtHome) {
+  launch();
+  awaitScene<HomeScene>();
+  ASSERT_TRUE(find("btnReceive"));
+  WebService::gI().setFeedUrl(withFeed(R"({"Code": -2})").feedUrl);
+  WebService::gI().verify();
+  step(2);
+  EXPECT_TRUE(stage::director().hasEnded());
+}
+
+TEST_F(RemoteNotices, PromotionsTakeTurnsAndAreFetchedOnce) {
+  const std::string feed = R"({"Code": 0, "Info": {"Promotes": [)" +
+                           promotion(7, stage::colors::Blue) + "," +
+                           promotion(3, stage::colors::Red) + "]}}";
+  launchWith(feed);
+  goHome();
+  for (const int id : {3, 7, 3}) {
+    EXPECT_EQ(promotionShown(), id);
+    run(3);
+  }
+  saveScreenshot("promotion");
+  EXPECT_EQ(colorAt(screenshot(), centerOf(*find("crossPromotionBtn"))), stage::colors::Blue);
+  doubleClick(find("crossPromotionBtn"), 2);
+  EXPECT_EQ(findAll<PromoteDialog>().size(), 1u);
+  tap("downloadButton");
+  EXPECT_THAT(linksOpened, ElementsAre("https://example.org/7"));
+
+  std::ofstream(getImageCachePath(server_.url("/3.png"))) << "damaged";
+  launchWith(feed);
+  goHome();
+  EXPECT_EQ(promotionShown(), 0);
+  run(3);
+  EXPECT_EQ(promotionShown(), 7);
+  EXPECT_EQ(server_.requests().size(), 4u) << "two feeds and two pictures";
+}
+
+TEST_F(RemoteNotices, APromotionThatArrivesAtHomeJoinsAtTheNextTurn) {
+  launch();
+  goHome();
+  WebService::gI().setFeedUrl(
+      withFeed(R"({"Code": 0, "Info": {"Promotes": [)" + promotion(5, stage::colors::Red) + "]}}")
+          .feedUrl);
+  WebService::gI().verify();
+  run(1);
+  EXPECT_EQ(promotionShown(), 0);
+  run(2);
+  EXPECT_EQ(promotionShown(), 5);
+}
+
+}  // namespace
