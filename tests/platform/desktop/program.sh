@@ -76,4 +76,75 @@ installed() {
   refuses "^morvantelisk: the game's resources" moved/bin/morvantelisk
 }
 
+# ---- A player with a mouse, who goes by the colours of the buttons. Places are in pixels.
+
+start_display() {
+  Xvfb -displayfd 3 -screen 0 1136x640x24 -fbdir . -nolisten tcp 3>display 2>/dev/null &
+  await test -s display
+  DISPLAY=:$(<display)
+  export DISPLAY
+}
+
+# looks COLOUR X Y. The screen's file ends with its pixels, four bytes each.
+looks() {
+  local from_end=$(((640 - $3) * 1136 - $2)) r g b
+  read -r b g r < <(od -An -tu1 -N3 -j$(($(stat -c%s Xvfb_screen0) - 4 * from_end)) Xvfb_screen0)
+  case $1 in
+    gold) ((r > 220 && g > 150 && b < 150)) ;;
+    red) ((r > 170 && g < 90 && b < 90)) ;;
+    pale) ((r > 160 && g > 160 && b > 160)) ;;
+  esac
+}
+
+click() { xdotool mousemove "$1" "$2" click 1; }
+
+# when COLOUR X Y [COMMAND...] runs the command, or clicks there, and lets the screen catch up.
+when() {
+  looks "${@:1:3}" || return
+  if (($# > 3)); then "${@:4}"; else click "$2" "$3"; fi
+  for _ in {1..30}; do
+    looks "${@:1:3}" || break
+    sleep 0.1
+  done
+}
+
+# Each of these takes the next step that the screen allows, and succeeds once there is none left.
+
+# The daily reward, Play, and the stake's Play.
+reach_table() {
+  looks pale 1110 480 && return
+  when gold 478 500 || when gold 478 440
+  false
+}
+
+# Continue after an instant win, Pass, Play, or the lowest card if Play is still disabled.
+make_move() {
+  [[ -f before-move ]] && ! cmp -s "$save" before-move && return
+  when gold 741 430 || when red 395 396 move 395 || when gold 741 396 move 741 ||
+    when pale 741 396 click 165 560
+  false
+}
+move() { cp "$save" before-move && click "$1" 396; }
+
+# Home offers the game for continuing, and its Escape asks before it exits.
+leave() {
+  kill -0 "$1" 2>/dev/null || return 0
+  when red 380 411 || when red 813 456 xdotool key Escape
+  false
+}
+
+launch_to_exit() {
+  start_display
+  # On a display SDL looks for the message bus, whose library keeps a buffer to the end.
+  echo leak:libdbus >known-leaks
+  LSAN_OPTIONS=suppressions=$work/known-leaks "$program" &
+  local game=$!
+  await reach_table
+  await make_move
+  click 42 42
+  await leave $game
+  wait $game || fail "Exit gave status $?"
+  [[ -s $save ]] || fail "there is no save"
+}
+
 "$2"
