@@ -112,7 +112,7 @@ when() {
 
 # The daily reward, Play, and the stake's Play.
 reach_table() {
-  looks pale 1110 480 && return
+  looks pale 1110 480 || looks gold 741 430 && return  # a hand, or an instant win at once
   when gold 478 500 || when gold 478 440
   false
 }
