@@ -1,0 +1,69 @@
+#include "Classes/interfaces/game-scene-mrvk/EventPump.hpp"
+
+#include <gmock/gmock.h>
+
+#include "Classes/adapter/mrvk/Thirteen.hpp"
+#include "engine/core/StateListenerList.hpp"
+#include "engine/thirteen/Events.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+using namespace engine_mrvk::thirteen;
+using namespace std::chrono_literals;
+using engine_mrvk::core::generateEvent;
+using testing::ElementsAre;
+
+class EventPumping : public testing::Test {
+protected:
+  EventPumping() {
+    engine_mrvk::core::ControllerManager::getInstance().reset();
+    noteFrameOf<LeadTurnEvent, FollowTurnEvent, PassEvent, FinishedEvent, GameOverEvent>();
+  }
+
+  template <class... Events>
+  void noteFrameOf() {
+    const auto note = [this](const auto&...) { deliveredIn_.push_back(frame_); };
+    (listeners_.addListener<Events>(note, 0), ...);
+  }
+
+  // The frame, from 0, in which each of the events is delivered.
+  template <class... Events>
+  std::vector<int> pump(EventPump::Duration frameTime, Events... events) {
+    (eventQueue().pushEvent(std::move(events)), ...);
+    EventPump pump;
+    pump.setWaitingDuration(440ms);
+    for (frame_ = 0; frame_ < 100; ++frame_) pump.advance(frameTime);
+    return std::exchange(deliveredIn_, {});
+  }
+
+  static auto lead() { return generateEvent<LeadTurnEvent>(0u, CardCollection()); }
+  static auto follow() {
+    return generateEvent<FollowTurnEvent>(0u, false, CardCollection(), CardCollection());
+  }
+  static auto pass() { return generateEvent<PassEvent>(0u, CardCollection()); }
+  static auto finish() {
+    return generateEvent<FinishedEvent>(0u, PlayerRanking::Last, InstantWin::None,
+                                        CardCollection());
+  }
+
+private:
+  engine_mrvk::core::StateListenerList listeners_;
+  std::vector<int> deliveredIn_;
+  int frame_ = 0;
+};
+
+TEST_F(EventPumping, TurnsAreHeldAndResultsGoOutInRuns) {
+  EXPECT_THAT(pump(16ms, lead()), ElementsAre(14));
+  EXPECT_THAT(pump(16ms, follow()), ElementsAre(28));
+  EXPECT_THAT(pump(20ms, follow()), ElementsAre(23)) << "the hold passes through exactly 0";
+  EXPECT_THAT(pump(16ms, pass(), finish(), finish(), pass(), generateEvent<GameOverEvent>()),
+              ElementsAre(0, 2, 2, 3, 3));
+}
+
+TEST_F(EventPumping, ATurnThatWasTakenOrIsAnnouncedAgainIsDropped) {
+  EXPECT_THAT(pump(16ms, follow(), follow()), ElementsAre(28));
+  EXPECT_THAT(pump(16ms, follow(), pass(), lead()), ElementsAre(0, 15));
+}
+
+}  // namespace
