@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include "platform/stage/core/Census.hpp"
 
 #include "platform/stage/scene/Director.hpp"
 
@@ -14,6 +15,7 @@ struct EventDispatcher::InputListener : Subscriber {
       : Subscriber(&owner), handlers(std::move(handlers)) {}
 
   Handlers handlers;
+  ListenerCount counted;
 };
 
 struct EventDispatcher::NamedListener : Subscriber {
@@ -23,6 +25,7 @@ struct EventDispatcher::NamedListener : Subscriber {
   std::string name;
   NamedEventHandler handler;
   int priority;
+  ListenerCount counted;
 };
 
 namespace {

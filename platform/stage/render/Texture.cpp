@@ -1,6 +1,7 @@
 #include "platform/stage/render/Texture.hpp"
 
 #include <GLES2/gl2.h>
+#include "platform/stage/core/Census.hpp"
 
 #include <algorithm>
 #include <vector>
@@ -36,6 +37,7 @@ bool premultiply(std::vector<std::uint8_t>& pixels) {
 
 Texture::Texture(const Image& image)
     : pixelSize_{static_cast<float>(image.width()), static_cast<float>(image.height())} {
+  ++census().textures;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -58,7 +60,10 @@ Texture::Texture(const Image& image)
   ++uploads;
 }
 
-Texture::~Texture() { glDeleteTextures(1, &name_); }
+Texture::~Texture() {
+  --census().textures;
+  glDeleteTextures(1, &name_);
+}
 
 Size Texture::getContentSize() const { return pixelSize_ / director().getContentScaleFactor(); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include "platform/stage/core/Census.hpp"
 
 #include "platform/stage/actions/Action.hpp"
 #include "platform/stage/core/Log.hpp"
@@ -21,9 +22,10 @@ struct Node::RunningAction {
   Subscription timer;
 };
 
-Node::Node() = default;
+Node::Node() { ++census().nodes; }
 
 Node::~Node() {
+  --census().nodes;
   while (!components_.empty()) removeComponent(components_.back());
   for (const Nodes* list : {&children_, &protectedChildren_}) {
     for (const auto& child : *list) child->parent_ = nullptr;

@@ -1,5 +1,6 @@
 #include "platform/stage/scene/Scheduler.hpp"
 
+#include "platform/stage/core/Census.hpp"
 #include "platform/stage/scene/Node.hpp"
 
 namespace stage {
@@ -11,6 +12,7 @@ struct Scheduler::Timer : Subscriber {
   TimerCallback callback;
   float interval;
   float elapsed = 0;
+  ListenerCount counted;
 };
 
 Subscription Scheduler::schedule(TimerCallback callback, float interval, Node* owner) {
