@@ -19,8 +19,8 @@ namespace {
 
 using namespace morvantelisk;
 
-// A leaf of the history, with its command and the counts of its pointers.
-constexpr long long BytesPerStep = sizeof(engine_mrvk::core::StateLeaf<State>) + 64;
+// A leaf of the history, and the block in which its shared pointer counts.
+constexpr long long BytesPerStep = sizeof(engine_mrvk::core::StateLeaf<State>) + 3 * sizeof(void*);
 // The last plays, the cards left in the hands and the stickers differ from game to game.
 constexpr stage::Census Leeway{.nodes = 100, .textures = 10, .listeners = 20};
 constexpr long long LeewayBytes = 200'000;
