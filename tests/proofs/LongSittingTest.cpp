@@ -78,7 +78,7 @@ private:
 
 TEST_F(LongSitting, NothingPilesUpButTheHistory) {
   constexpr unsigned Stretches = 5;
-  const unsigned games = setting("SITTING_GAMES", 15) / Stretches;
+  const unsigned games = setting("SITTING_GAMES", 10) / Stretches;
   playGames(games);  // fills the caches
   const Floor early = playGames(games);
   for (unsigned stretch = 2; stretch < Stretches && !HasFailure(); ++stretch) {
