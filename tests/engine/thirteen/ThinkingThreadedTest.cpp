@@ -85,12 +85,22 @@ TEST_F(Thinking, ANewerRequestReplacesTheOlder) {
   controller().waitForSearches();
   EXPECT_FALSE(movesWithin({0, 99}));
   EXPECT_TRUE(movesWithin({1}));
+
+  // Even if the older one's move is already waiting in the timer.
+  controller().think(2, 1ms, 11ms);
+  controller().waitForSearches();
+  EXPECT_FALSE(movesWithin({0, 5}));
+  controller().think(2, 1ms, 101ms);
+  controller().waitForSearches();
+  EXPECT_FALSE(movesWithin({0, 99}));
+  EXPECT_TRUE(movesWithin({1}));
 }
 
 TEST_F(Thinking, AMoveNeverReachesAnotherState) {
   const std::function<void()> interruptions[] = {
       [] { controller().undo(); },
       [] { controller().redo(); },
+      [] { controller().pass(); },
       [] { controller().demoGame(quietDeal()); },
       [] { controller().loadGame(state()); },
       [] { manager().resetController(); },
