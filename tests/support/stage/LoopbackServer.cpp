@@ -7,6 +7,10 @@
 #include <mutex>
 #include <thread>
 
+// The server's library is not built for ThreadSanitizer, which therefore misses the guards of its
+// local statics and, now and then, reports two of its workers. No code of the game runs on those.
+extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
+
 namespace support {
 namespace {
 
