@@ -1,8 +1,10 @@
 #include "Classes/common/widgets/LightSweep.hpp"
 
+#include <map>
 #include <sstream>
 
 #include "platform/stage/actions/Actions.hpp"
+#include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/Shapes.hpp"
 
@@ -12,13 +14,19 @@ namespace {
 constexpr int RunPacking = 10'000;
 constexpr float Thousand = 1000;
 
+struct Stencils {
+  std::map<std::string, StencilRuns> byName;
+};
+
 }  // namespace
 
-StencilRuns loadStencil(const std::string& name) {
-  std::istringstream text(stage::files().read("stencils/" + name + ".txt"));
-  StencilRuns runs;
-  for (stage::Vec2 run; text >> run.x >> run.y;) runs.push_back(run);
-  return runs;
+const StencilRuns& loadStencil(const std::string& name) {
+  const auto [entry, isNew] = stage::shared<Stencils>().byName.try_emplace(name);
+  if (isNew) {
+    std::istringstream text(stage::files().read("stencils/" + name + ".txt"));
+    for (stage::Vec2 run; text >> run.x >> run.y;) entry->second.push_back(run);
+  }
+  return entry->second;
 }
 
 stage::ClippingNode* createLetteringClip(const StencilRuns& runs, stage::Size picture) {

@@ -17,8 +17,8 @@ namespace morvantelisk {
 // is the run's left end × 10000 + its right end.
 using StencilRuns = std::vector<stage::Vec2>;
 
-// What the resource builder traced under that name; empty if it traced nothing.
-StencilRuns loadStencil(const std::string& name);
+// What the resource builder traced under that name; empty if it traced nothing. Read once.
+const StencilRuns& loadStencil(const std::string& name);
 
 inline constexpr const char* LetteringClipName = "clipping";
 

@@ -5,6 +5,7 @@
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/common/localization/MultilingualButton.hpp"
+#include "Classes/interfaces/game-scene-mrvk/nodes/CardSprite_MRVK.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/widgets/Switch.hpp"
 
@@ -180,7 +181,7 @@ void SettingsDialog::updateChangeCardFrontStyleButton() {
 
 void SettingsDialog::updateChangeCardBackStyleButton() {
   changeCardBackStyleButton_->loadTexture(
-      Button::State::Normal, qv::toString("card-back-", qv::get<data::CardBackStyle>(), ".png"));
+      Button::State::Normal, CardSprite_MRVK::getBackFrameName(qv::get<data::CardBackStyle>()));
 }
 
 void SettingsDialog::updateShowRemainingCardsButton() {

@@ -94,6 +94,12 @@ void ControlPanel_MRVK::updateUserProfile() {
   dress(user_);
 }
 
+void ControlPanel_MRVK::seatUser() {
+  if (!autoBind_) return;
+  bind(getBottomPlayer(), false);
+  checkBottomPlayerFinishingState(false);  // An instant win, say, leaves nothing to play.
+}
+
 void ControlPanel_MRVK::bind(CardPlayer_MRVK* seat, bool refresh) {
   seat->hide();
   seat->unregisterEvents();

@@ -100,10 +100,7 @@ void ControlPanel_MRVK::start0() {
 }
 
 void ControlPanel_MRVK::onDealt() {
-  if (autoBind_) {
-    bind(getBottomPlayer(), false);
-    checkBottomPlayerFinishingState();  // An instant win leaves nothing to play.
-  }
+  seatUser();
   scheduleUpdate();
   controller().resume();
   updateButtonState();
@@ -126,10 +123,7 @@ void ControlPanel_MRVK::load(const GameData_MRVK& game) {
   seatPlayers();
   controller().loadGame(*game.getThirteenState(),
                         mode == PointMode::Score ? game.getTotalPoints() : TotalPoints{});
-  if (autoBind_) {
-    bind(getBottomPlayer(), false);
-    checkBottomPlayerFinishingState();
-  }
+  seatUser();
   controller().resume();
   updateButtonState();
 }

@@ -79,10 +79,12 @@ private:
   void pairRankingWithPlayers();
   void assignProfiles();
   void updateUserProfile();
+  // After a deal or a load.
+  void seatUser();
   // Hands a computer's seat to the user, and back.
   void bind(CardPlayer_MRVK* seat, bool refresh);
   void unbind(CardPlayer_MRVK* seat, bool refresh);
-  void checkBottomPlayerFinishingState(bool refresh = false);
+  void checkBottomPlayerFinishingState(bool refresh);
 
   // ---- The debug panel
   void declareBindings(qv::LayoutBindings& bind) override;

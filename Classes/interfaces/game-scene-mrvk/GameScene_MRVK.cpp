@@ -2,6 +2,7 @@
 
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Money.hpp"
+#include "Classes/common/SceneFade.hpp"
 #include "Classes/interfaces/game-scene-mrvk/ControlPanel_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/AiPlayer_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/PlayCardContainer_MRVK.hpp"
@@ -14,13 +15,10 @@
 #include "libraries/qv-library/src/Classes/input/BackButtonComponent.hpp"
 #include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
 #include "platform/stage/core/Shared.hpp"
-#include "platform/stage/scene/Director.hpp"
-#include "platform/stage/scene/Scene.hpp"
 
 namespace morvantelisk {
 namespace {
 
-constexpr float FadeSeconds = 0.5f;
 constexpr int TopmostZOrder = 10'000;
 
 // The rules engine has room for one game, so there is one table at a time.
@@ -54,7 +52,7 @@ stage::LoaderLibrary tableLoaders(bool isNewGame, PointMode mode) {
 void GameScene_MRVK::openScene(bool isNewGame, PointMode mode) {
   auto* table =
       qv::readLayout<GameScene_MRVK>("game-scene-mrvk/GameScene", tableLoaders(isNewGame, mode));
-  if (table) stage::director().replaceScene(stage::Scene::around(table), {.seconds = FadeSeconds});
+  fadeToScreen(table);
 }
 
 bool GameScene_MRVK::init() {
@@ -99,7 +97,6 @@ void GameScene_MRVK::onEnterTransitionDidFinish() {
 void GameScene_MRVK::onExit() {
   close();
   Widget::onExit();
-  unregisterEvents();
 }
 
 void GameScene_MRVK::close() {

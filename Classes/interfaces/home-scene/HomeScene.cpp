@@ -4,6 +4,7 @@
 #include "Classes/common/AppRateManager.hpp"
 #include "Classes/common/DailyRewardManager.hpp"
 #include "Classes/common/Money.hpp"
+#include "Classes/common/SceneFade.hpp"
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/common/widgets/BackgroundSprite.hpp"
@@ -15,12 +16,10 @@
 #include "libraries/qv-library/src/Classes/input/BackButtonComponent.hpp"
 #include "platform/stage/actions/Actions.hpp"
 #include "platform/stage/scene/Director.hpp"
-#include "platform/stage/scene/Scene.hpp"
 
 namespace morvantelisk {
 namespace {
 
-constexpr float FadeSeconds = 0.5f;
 constexpr float SecondsPerPromotion = 3;
 
 bool hasGameToContinue() {
@@ -35,7 +34,7 @@ void HomeScene::openScene() {
       "home-scene/HomeScene", commonLoaders()
                                   .add("HomeScene", AppNodeLoader<HomeScene>::loader())
                                   .add("ExpandedMenu", AppNodeLoader<ExpandedMenu>::loader()));
-  if (home) stage::director().replaceScene(stage::Scene::around(home), {.seconds = FadeSeconds});
+  fadeToScreen(home);
 }
 
 bool HomeScene::init() {

@@ -34,8 +34,7 @@ protected:
   // Two clicks with that many frames between them.
   void doubleClick(const stage::Node* node, int frames = 0) {
     const stage::Vec2 place = centerOf(*node);
-    stage::events().beginTouch(place);
-    stage::events().endTouch(place);
+    click(place);
     step(frames);
     tap(place);
     run(0.3f);

@@ -56,9 +56,13 @@ bool Driver::runUntil(const std::function<bool()>& condition, float atMostSecond
   return true;
 }
 
-void Driver::tap(Vec2 point) {
+void Driver::click(Vec2 point) {
   events().beginTouch(point);
   events().endTouch(point);
+}
+
+void Driver::tap(Vec2 point) {
+  click(point);
   step();
 }
 

@@ -38,7 +38,10 @@ public:
   // Steps until `condition` holds. Fails the test, and returns false, if that takes too long.
   bool runUntil(const std::function<bool()>& condition, float atMostSeconds = 30);
 
-  // ---- Hands. Each of these is followed by one frame.
+  // ---- Hands
+  // With no frame after it, as the first of two clicks that the game gets together.
+  static void click(stage::Vec2 point);
+  // Each of the others is followed by one frame.
 
   void tap(stage::Vec2 point);
   // At the centre of the node, which must exist.

@@ -116,8 +116,7 @@ TEST_P(DebugPanelAtEverySpeed, RandomPressesNeitherStallTheGameNorMisplaceAMove)
     const bool refreshes = button != "controlButton" && button != "stepButton";
     if (!isEnabled(button.data())) continue;
     const stage::Vec2 place = centerOf(*find(button));
-    stage::events().beginTouch(place);
-    stage::events().endTouch(place);
+    click(place);
     if (refreshes) expectViewsMatchState();
     goOn(chance() % 16);
   }

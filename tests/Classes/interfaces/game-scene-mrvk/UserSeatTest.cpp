@@ -136,8 +136,7 @@ TEST_F(UserSeatView, ASecondPressOrOneBeforeTheTurnIsAnnouncedMovesForNobodyElse
     pick(cards("9s"));
     const stage::Vec2 place = centerOf(*find(button));
     for (int press = 0; press < 3; ++press) {
-      stage::events().beginTouch(place);
-      stage::events().endTouch(place);
+      click(place);
     }
     EXPECT_EQ(currentState().getLastPlayerIndex(), UserSeat);
     run(0.4f);

@@ -93,8 +93,7 @@ TEST_F(WholeGames, LeavingAtAnyFrameAfterTheLastPlayPaysAndCountsExactlyOnce) {
     openLastPlay();
     pick(cards("Ah"));
     const stage::Vec2 button = centerOf(*find("playButton"));
-    stage::events().beginTouch(button);
-    stage::events().endTouch(button);
+    click(button);
     step(static_cast<int>(frames));
     frames % 8 == 3 ? launch() : showEmptyScene();
 

@@ -96,8 +96,7 @@ TEST_F(Stakes, AwayFromTheTableADoubleClickOnPlayStartsOneGameAtTheChosenStake) 
   open(150'000, 0, false);
   tap(button(3));
   const stage::Vec2 play = centerOf(*find("playButton"));
-  stage::events().beginTouch(play);
-  stage::events().endTouch(play);
+  click(play);
   tap(play);
   ASSERT_TRUE(runUntil([] { return qv::get<data::GamesStarted>() > 0; }));
   run(1);

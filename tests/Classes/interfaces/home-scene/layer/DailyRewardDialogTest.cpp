@@ -37,8 +37,7 @@ protected:
   long long claim() {
     const long long before = money();
     const stage::Vec2 button = centerOf(*find("btnReceive"));
-    stage::events().beginTouch(button);
-    stage::events().endTouch(button);
+    click(button);
     tap(button);
     step(2);
     return money() - before;

@@ -31,9 +31,8 @@ protected:
   void doubleClick(const std::string& key) {
     for (stage::Label* label : findAll<stage::Label>()) {
       if (label->getString() != text(key)) continue;
-      for (int click = 0; click < 2; ++click) {
-        stage::events().beginTouch(centerOf(*label));
-        stage::events().endTouch(centerOf(*label));
+      for (int press = 0; press < 2; ++press) {
+        click(centerOf(*label));
       }
     }
     settle();
