@@ -43,6 +43,18 @@ TEST_F(ExtendedButton, ZoomsWithItsChildrenAndGoesGreyWhenDisabled) {
   EXPECT_EQ(colorAt(screenshot(), Center), colors::Red);
 }
 
+TEST_F(ExtendedButton, KeepsAPressedLookOfItsOwnUntilItsBrightnessChanges) {
+  button->loadTexture(Button::State::Pressed, "green");
+  button->pressedStateBrightness(0.2f);
+  button->setBrightness(0);
+  events().beginTouch(Center);
+  EXPECT_THAT(colorAt(screenshot(), Center), LooksLike(Color{51, 151, 51}));
+  button->setBrightness(0.1f);
+  EXPECT_THAT(colorAt(screenshot(), Center), LooksLike(Color{26, 126, 26}));
+  events().endTouch(Center);
+  EXPECT_THAT(colorAt(screenshot(), Center), LooksLike(Color{255, 26, 26}));
+}
+
 TEST_F(ExtendedButton, ShrinksBackUnderTheDialogThatItOpened) {
   button->setPressedActionEnabled(true);
   button->setClickListener([](Widget*) { make<qv::dialog::Dialog>()->show(); });

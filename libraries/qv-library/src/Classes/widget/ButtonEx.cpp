@@ -81,14 +81,19 @@ Scale9SpriteWithHsv* ButtonEx::getRendererDisabled() const {
 }
 
 void ButtonEx::setSaturation(float saturation) {
+  if (saturation == saturation_) return;
   saturation_ = saturation;
   if (isBright()) getRendererNormal()->setSaturation(saturation);
   getRendererClicked()->setSaturation(saturation);
 }
 
+// A pressed look of its own, given by `pressedStateBrightness`, stays until the brightness of the
+// whole button changes.
 void ButtonEx::setBrightness(float brightness) {
+  if (brightness == brightness_) return;
+  brightness_ = brightness;
   getRendererNormal()->setBrightness(brightness);
-  pressedStateBrightness(brightness);
+  getRendererClicked()->setBrightness(brightness);
 }
 
 void ButtonEx::pressedStateBrightness(float brightness) {

@@ -30,10 +30,10 @@ public:
   Scale9SpriteWithHsv* getRendererClicked() const;
   Scale9SpriteWithHsv* getRendererDisabled() const;
 
-  // Of the normal and the pressed picture.
+  // Of the normal and the pressed picture; a value that the button has already changes nothing.
   void setSaturation(float saturation);
   void setBrightness(float brightness);
-  // Of the pressed picture alone.
+  // Of the pressed picture alone, whatever the button's brightness.
   void pressedStateBrightness(float brightness);
 
   float getZoomingDuration() const { return zoomingDuration_; }
@@ -71,6 +71,7 @@ private:
   stage::Widget* container_ = nullptr;
   stage::Node* actionRunner_ = nullptr;
   float saturation_ = 1;
+  float brightness_ = 0;
   float zoomingDuration_ = 0.05f;
   const stage::Touch* currentTouch_ = nullptr;
   stage::Event* currentEvent_ = nullptr;
