@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/stage/core/Log.hpp"
+
 namespace morvantelisk {
 namespace {
 
@@ -26,6 +28,16 @@ long long wholeNumber(const json& value) {
 
 GameData_MRVK::GameData_MRVK(const State& state, const Totals& totalPoints)
     : totalPoints_(totalPoints), state_(state), gameMode_(static_cast<int>(state.getPointMode())) {}
+
+void GameData_MRVK::copy(const GameData_MRVK& other) {
+  stage::expect(other.state_.has_value(), "a record is copied from one with a state");
+  totalPoints_ = other.totalPoints_;
+  for (unsigned seat = 0; seat < SeatCount; ++seat) {
+    if (other.profiles_[seat]) profiles_[seat] = other.profiles_[seat];
+  }
+  if (other.state_) state_ = other.state_;
+  gameMode_ = other.gameMode_;
+}
 
 const PlayerProfile* GameData_MRVK::getPlayerProfile(unsigned seat) const {
   return profiles_.at(seat) ? &*profiles_[seat] : nullptr;

@@ -18,6 +18,10 @@ public:
   // Its game mode is the state's point mode.
   GameData_MRVK(const engine_mrvk::thirteen::State& state, const Totals& totalPoints);
 
+  // Takes over the totals, the state and the mode of `other`, which must have a state, and each
+  // profile that it has: a seat without one in `other` keeps its own.
+  void copy(const GameData_MRVK& other);
+
   // Null for a seat that has none. These throw `std::out_of_range` for a seat above 3.
   const PlayerProfile* getPlayerProfile(unsigned seat) const;
   void setPlayerProfile(unsigned seat, const PlayerProfile& profile) {

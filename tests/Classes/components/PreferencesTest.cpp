@@ -211,6 +211,32 @@ TEST_F(Store, GamesOfTheScoreAndCountCardModesAreKept) {
       testing::StartsWith(R"({"game_mode":2,"profiles":[{"player_index":3,"profile_index":2},)"));
 }
 
+TEST_F(Store, ASeatWithoutAProfileKeepsTheOneItHad) {
+  const auto indices = [](const GameData_MRVK& record) {
+    std::vector<int> found;
+    for (unsigned seat = 0; seat < 4; ++seat) {
+      const PlayerProfile* profile = record.getPlayerProfile(seat);
+      found.push_back(profile ? static_cast<int>(profile->getIndex()) : -1);
+    }
+    return found;
+  };
+  json text = json::parse(game().toString());
+  text["profiles"] = {{{"player_index", 3}, {"profile_index", 4}},
+                      {{"player_index", 1}, {"profile_index", 5}}};
+  GameData_MRVK parsed;
+  ASSERT_TRUE(parsed.parseThirteen(text.dump()));
+  EXPECT_THAT(indices(parsed), ElementsAre(0, 5, 2, 4));
+
+  State state(PointMode::Score, quietDeal(), 0);
+  GameData_MRVK other(state, {1, 2, 3, 4});
+  other.setPlayerProfile(2, PlayerProfile::Player1);
+  parsed.copy(other);
+  EXPECT_THAT(indices(parsed), ElementsAre(0, 5, 0, 4));
+  EXPECT_THAT(parsed.getTotalPoints(), ElementsAre(1, 2, 3, 4));
+  EXPECT_EQ(parsed.getThirteenState()->save(), state.save());
+  EXPECT_EQ(parsed.getGameMode_MRVK(), 0);
+}
+
 TEST_F(Store, ARecordThatCannotBePlayedIsNoGameAndCostsNoFine) {
   const std::pair<json, bool> cases[] = {
       {{{"game_mode", nullptr}, {"profiles", nullptr}, {"total_points", {1, 2, 3, 4, 5}}}, true},
