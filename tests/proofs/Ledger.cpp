@@ -1,6 +1,7 @@
 #include "tests/proofs/Ledger.hpp"
 
 #include <algorithm>
+#include <type_traits>
 
 #include "Classes/adapter/mrvk/Thirteen.hpp"
 #include "Classes/common/Money.hpp"
@@ -61,19 +62,32 @@ void Ledger::followRules() {
 }
 
 void Ledger::watchOffers() {
-  if (auto* dialog = Driver::find<DailyRewardDialog>()) {
-    watch(*dialog, Driver::find("btnReceive"), [this] {
+  // The front-most of each, as `Driver::find` gives, from one look at the screen.
+  DailyRewardDialog* daily = nullptr;
+  MoneyDialog* money = nullptr;
+  InfoDialog* info = nullptr;
+  for (Node* node : Driver::allNodes()) {
+    const auto note = [node](auto*& front) {
+      auto* match = dynamic_cast<std::remove_reference_t<decltype(front)>>(node);
+      if (match && node->isVisibleInTree()) front = match;
+    };
+    note(daily);
+    note(money);
+    note(info);
+  }
+  if (daily) {
+    watch(*daily, Driver::find("btnReceive"), [this] {
       const long long thousands =
           std::stoll(Driver::find<stage::Text>("txtMoneyReward")->getString());
       book("daily reward", balance_ + thousands * 1000);
     });
   }
-  if (auto* dialog = Driver::find<MoneyDialog>()) {
-    watch(*dialog, findButton(*dialog, "money_dialog_play"),
+  if (money) {
+    watch(*money, findButton(*money, "money_dialog_play"),
           [this] { book("free bankroll", std::max(balance_, FreeBankroll)); });
   }
-  if (auto* dialog = Driver::find<InfoDialog>()) {
-    watch(*dialog, findButton(*dialog, "info_dialog_new_game"),
+  if (info) {
+    watch(*info, findButton(*info, "info_dialog_new_game"),
           [this] { book("fined", std::max(balance_ - StakesFined * getCurrentStake(), 0LL)); });
   }
 }

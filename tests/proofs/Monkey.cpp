@@ -158,11 +158,23 @@ void Monkey::checkProgress() {
 }
 
 bool Monkey::isAbsorbed() const {
-  return absorbed_ && isAtOpenTable() && !find("bettingButton") && !find("gameOverButton");
+  return absorbed_ && isAtOpenTable({"bettingButton", "gameOverButton"});
 }
 
-bool Monkey::isAtOpenTable() {
-  return !director().isChangingScene() && find<GameScene_MRVK>() && !find<Dialog>();
+// Asked before most inputs, so it looks at the screen once.
+bool Monkey::isAtOpenTable(std::initializer_list<std::string_view> covers) {
+  if (director().isChangingScene()) return false;
+  bool atTable = false;
+  for (const stage::Node* node : allNodes()) {
+    const bool isTable = dynamic_cast<const GameScene_MRVK*>(node);
+    const bool covering =
+        dynamic_cast<const Dialog*>(node) || std::ranges::count(covers, node->getName()) > 0;
+    if ((isTable || covering) && node->isVisibleInTree()) {
+      if (covering) return false;
+      atTable = true;
+    }
+  }
+  return atTable;
 }
 
 }  // namespace proofs

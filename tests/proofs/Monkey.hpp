@@ -1,7 +1,9 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <random>
+#include <string_view>
 #include <vector>
 
 #include "tests/proofs/Ledger.hpp"
@@ -51,7 +53,8 @@ private:
   void click(stage::Vec2 point);
   int between(int least, int most) { return std::uniform_int_distribution(least, most)(chance_); }
   bool oneIn(int times) { return between(1, times) == 1; }
-  static bool isAtOpenTable();
+  // With nothing over the table: no dialog, nor a node of one of those names.
+  static bool isAtOpenTable(std::initializer_list<std::string_view> covers = {});
   // In a game that it means to finish, so that it keeps to the cards.
   bool isAbsorbed() const;
   stage::Vec2 anywhere();
