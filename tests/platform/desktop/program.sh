@@ -85,10 +85,16 @@ start_display() {
   export DISPLAY
 }
 
-# looks COLOUR X Y. The screen's file ends with its pixels, four bytes each.
+# pixel X Y prints its blue, green and red. The screen's file ends with its pixels, four bytes each.
+pixel() {
+  local from_end=$(((640 - $2) * 1136 - $1))
+  od -An -tu1 -N3 -j$(($(stat -c%s Xvfb_screen0) - 4 * from_end)) Xvfb_screen0
+}
+
+# looks COLOUR X Y
 looks() {
-  local from_end=$(((640 - $3) * 1136 - $2)) r g b
-  read -r b g r < <(od -An -tu1 -N3 -j$(($(stat -c%s Xvfb_screen0) - 4 * from_end)) Xvfb_screen0)
+  local r g b
+  read -r b g r < <(pixel "$2" "$3")
   case $1 in
     gold) ((r > 220 && g > 150 && b < 150)) ;;
     red) ((r > 170 && g < 90 && b < 90)) ;;
@@ -147,4 +153,129 @@ launch_to_exit() {
   [[ -s $save ]] || fail "there is no save"
 }
 
-"$2"
+# ---- Killed at random moments of play, and started again on the same save, again and again.
+
+# A player who goes on with the saved game whenever there is one. Each call takes one step, if the
+# screen offers one, and names in `moment` what it saw.
+play_on() {
+  local x y before
+  if looks gold 741 430; then
+    moment="game over" x=741 y=430
+  elif looks pale 958 42; then # the table's statistics button
+    moment=table
+    if looks red 395 396; then
+      x=395 y=396
+    elif looks gold 741 396; then
+      x=741 y=396
+    elif looks pale 741 396; then
+      # Play is disabled until a card is raised: the lowest, which is at the left of the hand.
+      for ((x = 150; x < 1000; x += 10)); do
+        looks pale "$x" 560 && break
+      done
+      ((x += 10, y = 560))
+    else
+      return 0
+    fi
+  elif looks red 708 455; then
+    moment=home x=708 y=455 continued=1
+  elif looks gold 478 500; then
+    # The daily reward's button reaches lower than the stake chooser's.
+    if looks gold 568 530; then moment=home; else moment=betting; fi
+    x=478 y=500
+  elif looks gold 478 440; then
+    moment=home x=478 y=440
+  else
+    return 0
+  fi
+  before=$(pixel "$x" "$y")
+  click "$x" "$y"
+  for _ in {1..20}; do
+    [[ $(pixel "$x" "$y") == "$before" ]] || break
+    sleep 0.1
+  done
+}
+
+# The journal's entries, the oldest first (see tests/support/desktop/SaveJournal.cpp).
+entries() { find journal -name '[0-9]*' ! -name '*.placed' | sort; }
+
+# What the kill left must be the last save that was put in place, or the one before it if the
+# kill came as the last was put there; and the game must read it whole.
+check_save() {
+  local last previous
+  last=$(entries | tail -1)
+  previous=$(entries | tail -2 | head -1)
+  rm -f reading
+  [[ -n $last ]] || return 0 # killed before the first save
+  [[ -s $save ]] || fail "kill $kill left no save"
+  if ! cmp -s "$save" "$last"; then
+    [[ ! -e $last.placed && $previous != "$last" ]] && cmp -s "$save" "$previous" ||
+      fail "kill $kill left a save that was never put in place"
+  fi
+  "$reader" "$save" >reading || fail "kill $kill left a save that the game cannot read"
+}
+
+# Once Continue was pressed, the first other game that the program saved must go on from the one
+# that the last kill left.
+check_resumed() {
+  local entry game
+  [[ -n $offered && $continued == 1 ]] || return 0
+  game=$(grep '^game' offered.reading)
+  while read -r entry; do
+    "$reader" "$entry" >entry.reading || fail "the program put in place a save it cannot read"
+    [[ $(grep '^game' entry.reading) == "$game" ]] && continue
+    "$reader" "$entry" offered.sav >/dev/null || fail "Continue did not resume the game"
+    ((++resumed))
+    return 0
+  done < <(entries | tail -n +$((first_entry + 1)))
+}
+
+# killed_at_random_moments READER JOURNAL KILLS LONGEST_MS [SEED]
+killed_at_random_moments() {
+  reader=$(readlink -f "$1")
+  local journal=$(readlink -f "$2") kills=$3 longest=$4 seed=${5:-$((RANDOM * 32768 + RANDOM))}
+  local game delay status held first_entry offered="" moment continued resumed=0 line
+  declare -A moments
+  RANDOM=$seed
+  echo "seed $seed: $kills kills, each within $longest ms of the start"
+  start_display
+  mkdir journal
+  export SAVE_JOURNAL=$work/journal ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
+
+  for ((kill = 1; kill <= kills; ++kill)); do
+    delay=$(((RANDOM * 32768 + RANDOM) % longest + 1))
+    first_entry=$(entries | wc -l) moment=launch continued=0
+    LD_PRELOAD=$journal "$program" 2>>program.log &
+    game=$!
+    (sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))" && kill -KILL "$game") &
+    # Quietly: the shell would report the kill.
+    {
+      while kill -0 "$game"; do
+        play_on
+        sleep 0.1
+      done
+      wait "$game" && status=0 || status=$?
+    } 2>/dev/null
+    ((status == 128 + 9)) || fail "kill $kill: the program ended by itself with status $status"
+
+    check_save
+    check_resumed
+    offered="" line="no save yet"
+    if [[ -f reading ]]; then
+      held=$(awk '/^held/ { print $2 }' reading)
+      [[ $moment == table ]] && ((${held:-52} < 52)) && moment=mid-game
+      if grep -q '^continue 1' reading; then
+        cp "$save" offered.sav && cp reading offered.reading && offered=offered.sav
+      fi
+      line="$(grep '^money' reading), ${held:-no} cards held"
+    fi
+    moments[$moment]=$((${moments[$moment]:-0} + 1))
+    echo "kill $kill after $delay ms, $moment: $line"
+  done
+  for moment in launch home betting table mid-game "game over"; do
+    echo "$moment: ${moments[$moment]:-0}"
+  done
+  echo "resumed by Continue: $resumed"
+  echo "temporary files left: $(find "$(dirname "$save")" -name '38KOVO.SAV.*' | wc -l)"
+}
+
+"${@:2}"
