@@ -50,7 +50,7 @@ def paper():
 
 
 def large_index(rank, suit):
-    figure = (narrow_text(rank, 2.4, 25, 28, suit.colour, 0.88) if rank == "10"
+    figure = (narrow_text(rank, 2.4, 25, 28, suit.colour, 0.78) if rank == "10"
               else text(rank, 15, 25, 28, suit.colour))
     return figure + pip(suit, 15, 39, 18)
 

@@ -87,7 +87,7 @@ def main():
     result("Toitrang", "TỚI TRẮNG", "INSTANT WIN", PURPLE, GOLD, lucky_star(), 14.5, winning=True)
     result("Nhi", "NHÌ", "SECOND", BLUE, SILVER, medal(2, SILVER))
     result("Ba", "BA", "THIRD", GREEN, BRONZE, medal(3, BRONZE))
-    result("Thua", "THUA", "LAST", SLATE, SILVER, rain_cloud())
+    result("Thua", "THUA", "LOST", SLATE, SILVER, rain_cloud())
     result("Thoi", "CÓNG", "FROZEN", ICE, ("#fff", "#eaf9ff", "#a9e0fa"), snowflake())
 
     pairs = (SPADE, HEART, CLUB, DIAMOND) * 2
