@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "libraries/qv-library/src/Classes/data/Data.hpp"
@@ -19,6 +20,9 @@ inline constexpr unsigned CardStyleCount = 2;
 inline constexpr unsigned AvatarCount = 6;
 inline constexpr unsigned LanguageCount = 2;
 inline constexpr unsigned StakeCount = 15;
+
+// The opponents' strength in a new save.
+inline constexpr unsigned DefaultDifficulty = 3;
 
 // Everything that is kept between runs. The ids are in players' save files: never renumber one.
 // Times are whole seconds since 1970.
@@ -64,6 +68,11 @@ using RateAnswer = qv::DataInfo<24, AppRate>;
 using DailyRewardAvailable = qv::DataInfo<35, bool>;
 using DailyRewardDay = qv::DataInfo<36, int>;
 using DailyRewardTime = qv::DataInfo<37, long long>;
+
+// Ids that nothing reads any more. A save that holds them keeps them; unwritten, the counts read 0
+// and the times the present.
+inline constexpr std::array<unsigned, 3> UnusedCountIds{27, 28, 31};
+inline constexpr std::array<unsigned, 2> UnusedTimeIds{32, 34};
 
 }  // namespace data
 }  // namespace morvantelisk

@@ -1,5 +1,6 @@
 #include "Classes/components/DataRules.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <limits>
 
@@ -31,6 +32,10 @@ const std::string& DataRule::answer(const std::string* stored) const {
 
 std::optional<DataRule> findDataRule(unsigned id) {
   using namespace data;
+  if (std::ranges::find(UnusedCountIds, id) != UnusedCountIds.end()) return number<long long>();
+  if (std::ranges::find(UnusedTimeIds, id) != UnusedTimeIds.end()) {
+    return number<long long>(stage::WallClock::secondsSince1970());
+  }
   switch (id) {
     case Background::Id: return choice(BackgroundCount);
     case CardFrontStyle::Id:
@@ -38,7 +43,7 @@ std::optional<DataRule> findDataRule(unsigned id) {
     case Avatar::Id: return choice(AvatarCount);
     case CurrentLanguage::Id: return choice(LanguageCount);
     case StakeLevel::Id: return choice(StakeCount);
-    case Difficulty::Id: return number<unsigned>(3);
+    case Difficulty::Id: return number<unsigned>(DefaultDifficulty);
 
     case ShowCardCounts::Id:
     case SoundEffectsOn::Id:
@@ -65,12 +70,6 @@ std::optional<DataRule> findDataRule(unsigned id) {
     case SavedCountCardGame::Id:
     case LastVersionCode::Id: return DataRule{};
 
-    // The bare numbers are reserved: kept if they are written, but used by nothing.
-    case 27:
-    case 28:
-    case 31: return number<long long>();
-    case 32:
-    case 34:
     case RateWaitStart::Id:
     case DailyRewardTime::Id: return number<long long>(stage::WallClock::secondsSince1970());
 

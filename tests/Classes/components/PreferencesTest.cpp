@@ -11,6 +11,7 @@
 
 #include "BuildSettings.hpp"
 #include "app/encoding/ResourceEncoding.hpp"
+#include "platform/stage/core/Clock.hpp"
 #include "platform/stage/core/Shared.hpp"
 #include "tests/support/engine/CardText.hpp"
 #include "tests/support/stage/LogCapture.hpp"
@@ -80,6 +81,20 @@ TEST_F(Store, IdsThatAreNotInUseAreRefused) {
   }
   EXPECT_EQ(log.takeAssertions().size(), 8u);
   EXPECT_THAT(folder.list(), testing::IsEmpty());
+}
+
+TEST_F(Store, IdsThatNothingReadsAreKeptAsFound) {
+  stage::WallClock::setSource(
+      [] { return stage::WallClock::TimePoint(std::chrono::seconds(900)); });
+  restartWith(R"({"27":"5","32":"7"})");
+  const std::pair<unsigned, std::string> cases[] = {
+      {27, "5"}, {28, "0"}, {31, "0"}, {32, "7"}, {34, "900"}};
+  for (const auto& [id, expected] : cases) {
+    std::string answer;
+    EXPECT_TRUE(qv::detail::get0(id, "", answer)) << id;
+    EXPECT_EQ(answer, expected) << id;
+  }
+  stage::WallClock::setSource({});
 }
 
 TEST_F(Store, TheUsersMoneyCountsOnlyWithItsTag) {
