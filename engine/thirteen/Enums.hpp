@@ -18,6 +18,8 @@ enum class PlayerRanking : int {
   Frozen,           // Never played a card.
   Compensating,     // Pays for all the frozen seats, and leads the next game.
 };
+inline constexpr unsigned PlayerRankingCount =
+    static_cast<unsigned>(PlayerRanking::Compensating) + 1;
 
 enum class InstantWin : int {
   None,

@@ -16,7 +16,7 @@ struct ScorePoints {
   // Whether places earn points and a loser is frozen for a fee; if not, cards alone are counted.
   static constexpr bool RewardsRanking = true;
   static constexpr long long FreezeFee = 6;
-  static constexpr std::array<long long, 10> ByRanking{0, 3, 2, 1, 0, 6, 0};
+  static constexpr std::array<long long, PlayerRankingCount> ByRanking{0, 3, 2, 1, 0, 6, 0};
 };
 
 struct CasinoPoints {
@@ -27,7 +27,7 @@ struct CasinoPoints {
 
   static constexpr bool RewardsRanking = true;
   static constexpr long long FreezeFee = 4;
-  static constexpr std::array<long long, 10> ByRanking{0, 2, 1, -1, -2, 3, -1};
+  static constexpr std::array<long long, PlayerRankingCount> ByRanking{0, 2, 1, -1, -2, 3, -1};
 };
 
 // The mode that the game table plays.
@@ -38,7 +38,7 @@ struct CountCardPoints {
   static constexpr long long FourPairs = ScorePoints::FourPairs;
 
   static constexpr bool RewardsRanking = false;
-  static constexpr std::array<long long, 10> ByRanking{};
+  static constexpr std::array<long long, PlayerRankingCount> ByRanking{};
 };
 
 template <class Points>

@@ -1,6 +1,7 @@
 #include "Classes/adapter/mrvk/CardPlayer_MRVK.hpp"
 
 #include <algorithm>
+#include <limits>
 
 #include "Classes/common/Emotion.hpp"
 #include "Classes/common/Money.hpp"
@@ -68,7 +69,10 @@ void CardPlayer_MRVK::onPointsChanged(unsigned player, long long /*newTotal*/, l
   showChangedPoints(saturatingProduct(getShownChange(delta), doubled ? 2 : 1),
                     !currentState().isOver());
   // Clamped, not cut to a byte: a gain of 130 points is no reason to cry.
-  if (delta != 0) showEmotion(static_cast<signed char>(std::clamp(delta, -128LL, 127LL)));
+  using Mood = std::numeric_limits<signed char>;
+  if (delta != 0) {
+    showEmotion(static_cast<signed char>(std::clamp<long long>(delta, Mood::min(), Mood::max())));
+  }
 }
 
 void CardPlayer_MRVK::showEmotion(signed char point) const {

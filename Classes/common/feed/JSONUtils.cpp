@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdio>
 
 #include "Classes/common/feed/JSONLoad.hpp"
@@ -21,8 +22,12 @@ std::string write(const Boxed& boxed);
 
 std::string inQuotes(const std::string& text) { return '"' + convert_string(text) + '"'; }
 
+// Room for any finite double in the formats below: "%f" of the largest has 309 digits before the
+// point.
+constexpr std::size_t LongestNumber = 400;
+
 std::string printed(const char* format, double number) {
-  std::array<char, 400> text{};
+  std::array<char, LongestNumber> text{};
   if (std::isfinite(number)) std::snprintf(text.data(), text.size(), format, number);
   return text.data();
 }

@@ -21,6 +21,8 @@ struct HttpRequest {
 };
 
 struct HttpResponse {
+  static constexpr int StatusOk = 200;
+
   // Whether an answer arrived whole, whatever its status. If not, `error` says why, the status is
   // zero and the body is empty.
   bool succeeded = false;
@@ -29,7 +31,7 @@ struct HttpResponse {
   std::string error;
   std::string tag;
 
-  bool isOk() const { return succeeded && status == 200; }
+  bool isOk() const { return succeeded && status == StatusOk; }
 };
 
 // Runs requests side by side on a thread of its own, and hands each response to its callback on the
