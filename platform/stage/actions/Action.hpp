@@ -39,7 +39,6 @@ public:
   explicit Tween(float duration = 0) : duration_(duration) {}
 
   float getDuration() const override { return duration_; }
-  void setDuration(float seconds) { duration_ = seconds; }
 
   // Returns this action, as in `moveTo(0.5f, center)->eased(easing::elasticOut(0.3f))`.
   Tween* eased(Easing easing);

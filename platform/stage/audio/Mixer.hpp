@@ -44,7 +44,6 @@ public:
   void resumeMusic();
 
   void setMusicVolume(float volume);
-  float musicVolume() const { return musicVolume_; }
   MusicState musicState() const { return musicState_; }
   bool isMusicPlaying() const { return musicState_ == MusicState::Playing; }
 

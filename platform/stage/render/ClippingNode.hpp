@@ -8,11 +8,8 @@ namespace stage {
 // part of the tree: it is never seen, and does not run.
 class ClippingNode : public Node {
 public:
-  explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) {}
-
   // Without a stencil nothing is clipped.
-  Node* getStencil() const { return stencil_; }
-  void setStencil(Node* stencil) { stencil_ = stencil; }
+  explicit ClippingNode(Node* stencil = nullptr) : stencil_(stencil) {}
 
   void visit(Renderer& renderer, const DrawState& parent) override;
 

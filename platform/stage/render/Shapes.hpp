@@ -24,8 +24,6 @@ public:
   void drawLine(Vec2 from, Vec2 to, Color color);
   void drawSolidRect(Vec2 corner, Vec2 oppositeCorner, Color color);
 
-  std::size_t getShapeCount() const { return shapes_.size(); }
-
 protected:
   void draw(Renderer& renderer, const DrawState& state) override;
 

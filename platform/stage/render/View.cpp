@@ -89,8 +89,6 @@ void View::setDesignResolution(Size design) {
   designSize_ = {std::max(width, design.width), design.height};
 }
 
-std::string View::getTitle() const { return SDL_GetWindowTitle(window_.get()); }
-
 void View::resizeWindow(int width, int height) { SDL_SetWindowSize(window_.get(), width, height); }
 
 Viewport View::getViewport() const {

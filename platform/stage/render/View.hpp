@@ -57,7 +57,6 @@ public:
   void setDesignResolution(Size design);
   Size getDesignSize() const { return designSize_; }
 
-  std::string getTitle() const;
   void resizeWindow(int width, int height);
 
   // The part of the window that shows the picture.
