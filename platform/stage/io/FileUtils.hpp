@@ -58,7 +58,8 @@ public:
   // The contents of the file, decoded unless it is in the writable folder; empty on failure.
   std::string read(const std::string& name) const;
 
-  // As `writeFileAtomically`, with the fault that was set here.
+  // As `writeFileAtomically`, with the fault that was set here. Tests set one to play a full or
+  // broken disk at each step of a write of the save.
   bool write(const std::string& path, std::string_view bytes) const;
   void setWriteFault(WriteFault fault);
 
