@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "BuildSettings.hpp"
+#include "platform/stage/render/View.hpp"
 
 namespace desktop {
 namespace {
@@ -46,7 +47,8 @@ std::variant<Options, int> parseCommandLine(int argc, const char* const* argv) {
       ->type_name("DIR");
   app.add_option_function<std::string>(
          "--size", [&](const std::string& text) { options.windowSize = parseSize(text); },
-         "The window's size in pixels (1136x640)")
+         "The window's size in pixels (" + std::to_string(stage::ViewOptions{}.width) + "x" +
+             std::to_string(stage::ViewOptions{}.height) + ")")
       ->type_name("WxH");
   app.add_option_function<std::string>(
          "--feed-url", [&](const std::string& url) { options.feedUrl = url; },
