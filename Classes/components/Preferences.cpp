@@ -91,10 +91,20 @@ void Preferences::flush(const SaveDocument& changes) {
     unwritten_ = unwritten_ || !known || *known != value;
     document_[name] = value;
   }
-  if (unwritten_) unwritten_ = !writeSaveFile(document_);
+  if (unwritten_ && heldWrites_ == 0) unwritten_ = !writeSaveFile(document_);
 }
 
+Preferences::HeldWrites::HeldWrites() { ++getInstance().heldWrites_; }
+
+Preferences::HeldWrites::~HeldWrites() {
+  Preferences& store = getInstance();
+  if (--store.heldWrites_ == 0) store.flush({});
+}
+
+// A game and the offer to continue it are written together, or a crash could leave one without
+// the other.
 void Preferences::saveGame(PointMode mode, const GameData_MRVK& game) {
+  const HeldWrites together;
   savedGames_[mode] = game;
   if (mode == PointMode::Score) qv::set<data::SavedScoreGame>(game.toString());
   if (mode != PointMode::CountCard) return;

@@ -27,6 +27,16 @@ public:
 
   static std::string computeDataTag(const std::string& value);
 
+  // While one is alive, changes wait in the document, and the file is written once, when the last
+  // ends: a crash then finds all of them or none. Each must end before the store does.
+  class HeldWrites {
+  public:
+    HeldWrites();
+    HeldWrites(const HeldWrites&) = delete;
+    HeldWrites& operator=(const HeldWrites&) = delete;
+    ~HeldWrites();
+  };
+
   // One game for each point mode. Those of the score and count-card modes outlast the run.
   void saveGame(PointMode mode, const GameData_MRVK& game);
   bool hasSavedGame(PointMode mode) const { return savedGames_.contains(mode); }
@@ -45,6 +55,7 @@ private:
 
   SaveDocument document_;
   bool unwritten_ = false;  // the document is ahead of the file
+  unsigned heldWrites_ = 0;
   bool developerMode_ = false;
   std::map<PointMode, GameData_MRVK> savedGames_;
   std::unique_ptr<qv::DataHandler> handler_;

@@ -20,6 +20,7 @@ void ControlPanel_MRVK::onEnter() {
 
 void ControlPanel_MRVK::onExit() {
   Node::onExit();
+  gameEnding_.reset();
   unregisterEvents();
   unscheduleUpdate();
 }
@@ -51,21 +52,22 @@ void ControlPanel_MRVK::addEventHandlers() {
     runAction(stage::actions::call([=, this] { checkBottomPlayerFinishingState(refresh); }));
   };
 
-  afterViews<NewGameEvent>([this](const auto&...) { save(); });
+  afterViews<NewGameEvent>([this](const auto&...) { saveMove(); });
   afterViews<LeadTurnEvent>({});
   afterViews<FollowTurnEvent>({});
   afterViews<PlayEvent>([this](unsigned player, auto beaten, auto played, auto) {
-    save();
+    saveMove();
     if (player == UserSeat) records::countPlay(beaten, played);
   });
-  afterViews<PassEvent>([this](const auto&...) { save(); });
+  afterViews<PassEvent>([this](const auto&...) { saveMove(); });
   afterViews<FinishedEvent>([this, checkSeatSoon](unsigned player, PlayerRanking ranking, auto...) {
     checkSeatSoon(false);
     if (player == UserSeat) records::countResult(pointMode_, ranking);
   });
-  afterViews<GameOverEvent>([] {
+  afterViews<GameOverEvent>([this] {
     controller().pause();
     records::offerBestTotal(controller().getTotalPoints()[UserSeat]);
+    gameEnding_.reset();
   });
   // The view that comes back has missed this state, so it is announced once more.
   afterViews<StateLoadedEvent>([checkSeatSoon](const State&) { checkSeatSoon(true); });
@@ -128,7 +130,19 @@ void ControlPanel_MRVK::load(const GameData_MRVK& game) {
   updateButtonState();
 }
 
+// The state is ahead of the views, so a finished game is saved before its results have been paid.
+// The file is written only once they have been, with them, lest a crash lose them.
+void ControlPanel_MRVK::saveMove() {
+  if (!currentState().isOver()) {
+    gameEnding_.reset();
+  } else if (!gameEnding_) {
+    gameEnding_.emplace();
+  }
+  save();
+}
+
 void ControlPanel_MRVK::save() const {
+  const Preferences::HeldWrites together;
   GameData_MRVK game(currentState(), controller().getTotalPoints());
   for (const CardPlayer_MRVK* player : players_) {
     game.setPlayerProfile(player->getPlayerIndex(), *player->getProfile());

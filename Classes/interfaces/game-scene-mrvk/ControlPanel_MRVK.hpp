@@ -1,10 +1,12 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Classes/adapter/mrvk/CardDeck_MRVK.hpp"
 #include "Classes/adapter/mrvk/RankingProtocols_MRVK.hpp"
+#include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/game-scene-mrvk/EventPump.hpp"
 #include "Classes/interfaces/game-scene-mrvk/Pace.hpp"
 #include "libraries/qv-library/src/Classes/loader/LayoutBindings.hpp"
@@ -65,6 +67,7 @@ private:
   void afterViews(const typename Event::CallbackType& handler);
   void start0();
   void onDealt();
+  void saveMove();
   void updateComputationTime();
 
   // ---- Seats
@@ -102,6 +105,8 @@ private:
   bool autoBind_ = false;  // the user gets seat 0 after a deal or a load
   Pace::Multipliers speedMultipliers_;
   EventPump pump_;
+  // From the move that ends a game to its last result: the views pay in between.
+  std::optional<Preferences::HeldWrites> gameEnding_;
   std::vector<PlayerProfile> profiles_;  // by seat
 
   CardDeck_MRVK* deck_ = nullptr;

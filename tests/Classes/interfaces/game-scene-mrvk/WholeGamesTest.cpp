@@ -1,15 +1,23 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+
 #include "Classes/common/Money.hpp"
+#include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/game-scene-mrvk/ControlPanel_MRVK.hpp"
 #include "engine/thirteen/ThirteenController.hpp"
 #include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
+#include "platform/stage/io/File.hpp"
+#include "platform/stage/io/FileUtils.hpp"
 #include "tests/support/game/TableTest.hpp"
 
 namespace {
 
 using namespace morvantelisk;
 using namespace testing;
+using nlohmann::json;
+using stage::files;
+using stage::readFile;
 using thirteen::cards;
 using thirteen::hands;
 using thirteen::textOf;
@@ -102,6 +110,42 @@ TEST_F(WholeGames, LeavingAtAnyFrameAfterTheLastPlayPaysAndCountsExactlyOnce) {
     EXPECT_FALSE(qv::get<data::CanContinue>());
     qv::set<data::RateAnswer>(AppRate::Declined);
   }
+}
+
+// A crash may come between any two writes of the save, and must find a finished game paid.
+TEST_F(WholeGames, EachWriteOfTheSaveHoldsAFinishedGameWithItsResultAndAGameInPlayOffered) {
+  launch({.money = 200'000});
+  const long long before = money();
+  std::vector<std::string> written;
+  files().setWriteFault([&](stage::WriteStep step) {
+    if (step == stage::WriteStep::Create) written.push_back(readFile(getSaveFilePath()).value());
+    return false;
+  });
+  openLastPlay();
+  playCards(cards("Ah"));
+  runUntil([] { return find("continueButton"); });
+  files().setWriteFault({});
+  written.push_back(readFile(getSaveFilePath()).value());
+  ASSERT_EQ(money(), before + 5'000);
+
+  const std::string moneyName =
+      std::to_string(data::Money::Id) + data::Money::Format::createKey(UserSeat);
+  const auto valueIn = [](const json& document, unsigned id) {
+    return document.value(std::to_string(id), "");
+  };
+  unsigned inPlay = 0, finished = 0;
+  for (const std::string& bytes : written) {
+    const json document = json::parse(files().getDecryptSave(bytes));
+    GameData_MRVK game;
+    if (!game.parseThirteen(valueIn(document, data::SavedCountCardGame::Id))) continue;
+    const bool over = game.getThirteenState()->isOver();
+    ++(over ? finished : inPlay);
+    EXPECT_EQ(valueIn(document, data::CanContinue::Id), over ? "0" : "1");
+    const long long paid = over ? before + 5'000 : before;
+    EXPECT_THAT(document.value(moneyName, ""), StartsWith(std::to_string(paid) + "_"));
+  }
+  EXPECT_GT(inPlay, 0u);
+  EXPECT_GT(finished, 0u);
 }
 
 TEST_F(WholeGames, ContinueDealsOnceWhateverTheAdAndTheClockDo) {
