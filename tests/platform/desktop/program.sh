@@ -184,6 +184,8 @@ play_on() {
     x=478 y=500
   elif looks gold 478 440; then
     moment=home x=478 y=440
+  elif looks gold 620 476; then
+    moment=home x=410 y=476 # out of money: the chips that need no video
   else
     return 0
   fi

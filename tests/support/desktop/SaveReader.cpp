@@ -5,7 +5,7 @@
 //   save_reader SAVE EARLIER      the same, and fails unless SAVE's game goes on from EARLIER's
 //
 // It fails, saying why, on a save that the game would set aside, a money without its tag, and a
-// game that is offered for continuing but cannot be read. The files themselves are not touched.
+// game offered for continuing that cannot be read or is over. The files themselves are not touched.
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -70,6 +70,7 @@ Reading read(const std::string& path) {
   if (std::to_string(reading.money) != amount) fail(path, "reads its money as another amount");
   if (const GameData_MRVK* game = store.getLastSavedGame(PointMode::CountCard)) {
     reading.game = *game->getThirteenState();
+    if (reading.canContinue && reading.game->isOver()) fail(path, "offers a finished game");
   }
   const auto offered = document.find(std::to_string(data::CanContinue::Id));
   if (offered != document.end() && offered->second == "1" && !reading.canContinue) {
