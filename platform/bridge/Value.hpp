@@ -56,14 +56,15 @@ inline constexpr std::string_view TypeCode<Table> = "Ljava/util/Hashtable;";
 class Value {
 public:
   Value() = default;
-  Value(int number) : held_(number) {}
-  Value(float number) : held_(number) {}
-  Value(double number) : held_(number) {}
-  Value(bool flag) : held_(flag) {}
-  Value(const char* text) : held_(std::string(text)) {}
-  Value(std::string text) : held_(std::move(text)) {}
-  Value(Object object) : held_(std::move(object)) {}
-  Value(Table table) : held_(std::move(table)) {}
+  // These are defined below `Member`: clang 14 wants it complete wherever the variant is built.
+  Value(int number);
+  Value(float number);
+  Value(double number);
+  Value(bool flag);
+  Value(const char* text);
+  Value(std::string text);
+  Value(Object object);
+  Value(Table table);
 
   // An object whose members are the map's pairs.
   Value(const StringMap& pairs);
@@ -89,6 +90,15 @@ struct Member {
   std::string name;
   Value value;
 };
+
+inline Value::Value(int number) : held_(number) {}
+inline Value::Value(float number) : held_(number) {}
+inline Value::Value(double number) : held_(number) {}
+inline Value::Value(bool flag) : held_(flag) {}
+inline Value::Value(const char* text) : held_(std::string(text)) {}
+inline Value::Value(std::string text) : held_(std::move(text)) {}
+inline Value::Value(Object object) : held_(std::move(object)) {}
+inline Value::Value(Table table) : held_(std::move(table)) {}
 
 // The parameters of a call. A null entry ends the list.
 using ParameterList = std::vector<const Value*>;

@@ -54,7 +54,7 @@ void writeLog(const LogEntry& entry) {
   if (theLog().sink) theLog().sink(entry);
 }
 
-void failAssertion(std::string_view what, std::source_location where) {
+void failAssertion(std::string_view what, SourceLocation where) {
   log(LogLevel::Error, AssertionTag, sourceName(where.file_name()), ' ',
       functionName(where.function_name()), ':', where.line(), ": ", what);
 }

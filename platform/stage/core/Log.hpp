@@ -35,14 +35,39 @@ void log(LogLevel level, std::string_view tag, const Pieces&... pieces) {
 
 inline constexpr std::string_view AssertionTag = "assertion";
 
+#if defined(__cpp_lib_source_location)
+using SourceLocation = std::source_location;
+#else
+// Clang 14 has the builtins but not the one that its standard library's version needs.
+class SourceLocation {
+public:
+  static constexpr SourceLocation current(const char* file = __builtin_FILE(),
+                                          const char* function = __builtin_FUNCTION(),
+                                          unsigned line = __builtin_LINE()) {
+    SourceLocation where;
+    where.file_ = file;
+    where.function_ = function;
+    where.line_ = line;
+    return where;
+  }
+  constexpr const char* file_name() const { return file_; }
+  constexpr const char* function_name() const { return function_; }
+  constexpr unsigned line() const { return line_; }
+
+private:
+  const char* file_ = "";
+  const char* function_ = "";
+  unsigned line_ = 0;
+};
+#endif
+
 // Logs a programming error with the caller's source file, function and line. The game goes on: a
 // player would rather see a wrong label than lose the hand.
-void failAssertion(std::string_view what,
-                   std::source_location where = std::source_location::current());
+void failAssertion(std::string_view what, SourceLocation where = SourceLocation::current());
 
 // Returns `condition`, after `failAssertion` if it is false.
 inline bool expect(bool condition, std::string_view what,
-                   std::source_location where = std::source_location::current()) {
+                   SourceLocation where = SourceLocation::current()) {
   if (!condition) failAssertion(what, where);
   return condition;
 }

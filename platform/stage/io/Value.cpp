@@ -92,6 +92,7 @@ const Value& Value::operator[](std::string_view key) const {
   return orEmpty(entry == asMap().end() ? nullptr : &entry->second);
 }
 
-bool Value::operator==(const Value& other) const = default;
+// Written out, since defaulting it crashes clang 14.
+bool Value::operator==(const Value& other) const { return held_ == other.held_; }
 
 }  // namespace stage

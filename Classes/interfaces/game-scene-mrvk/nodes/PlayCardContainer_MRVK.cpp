@@ -68,8 +68,9 @@ void PlayCardContainer_MRVK::dealCards(const Callback& onFinished, unsigned firs
   verify();
   clear();
   std::ranges::stable_sort(players_, {}, &CardPlayer_MRVK::getPlayerIndex);
-  std::ranges::rotate(players_,
-                      std::ranges::find(players_, firstPlayer, &CardPlayer_MRVK::getPlayerIndex));
+  // Not `std::ranges::rotate`, whose result clang 14 cannot form.
+  const auto first = std::ranges::find(players_, firstPlayer, &CardPlayer_MRVK::getPlayerIndex);
+  std::rotate(players_.begin(), first, players_.end());
   notify(&CardPlayer_MRVK::onDealingCardStarted);
 
   CardSprite_MRVK* deck = CardSprite_MRVK::getSprite();

@@ -1,7 +1,6 @@
 #include "libraries/qv-library/src/Classes/dialog/DialogTree.hpp"
 
 #include <algorithm>
-#include <ranges>
 
 #include "libraries/qv-library/src/Classes/dialog/DialogComponent.hpp"
 #include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
@@ -36,8 +35,9 @@ void DialogTree::popDialog(Dialog* dialog) {
 
 // The last word on a dialog is that of its latest command: queued, under way, or done.
 bool DialogTree::isHeadedFor(CommandType type, const Dialog* dialog) const {
-  for (const Command& command : queue_ | std::views::reverse) {
-    if (command.guard.dialog == dialog) return command.type == type;
+  // Not `std::views::reverse`, which clang 14 cannot apply to a list.
+  for (auto command = queue_.rbegin(); command != queue_.rend(); ++command) {
+    if (command->guard.dialog == dialog) return command->type == type;
   }
   if (locked_ == dialog) return transition_ == type;
   const bool open = std::ranges::any_of(stack_, [&](const Guard& g) { return g.dialog == dialog; });
