@@ -1,6 +1,8 @@
 #include "Classes/interfaces/game-scene-mrvk/nodes/AiPlayer_MRVK.hpp"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "app/services/ServiceLocator.hpp"
 #include "engine/core/Description.hpp"
@@ -14,7 +16,10 @@ namespace {
 constexpr std::array<stage::Vec2, SeatCount> SeatPlaces{
     {{0.5f, 0}, {1, 0.5f}, {0.5f, 1}, {0, 0.5f}}};
 constexpr float HandWidthShare = 0.7f;
-constexpr float HandStep = 18;
+// Wide enough that a revealed card's index, a ten included, shows beside its neighbour.
+constexpr float HandStep = 24;
+// Between the hands of the two side seats, which reach towards each other.
+constexpr float MiddleGap = 6;
 
 }  // namespace
 
@@ -35,7 +40,7 @@ void AiPlayer_MRVK::onNodeLoaded() {
   SeatView::onNodeLoaded();
   setPositionType(stage::PositionType::Percent);
   setPositionPercent(SeatPlaces.at(getPlayerIndex()));
-  cardSpriteCollection_->setMaxWidth(HandWidthShare * stage::windowSize().width);
+  cardSpriteCollection_->setMaxWidth(handRoom());
   cardSpriteCollection_->setMaxDelta(HandStep);
   setDebugEnabled(false);
   updateRankingState(PlayerRanking::None, InstantWin::None, {});
@@ -44,6 +49,15 @@ void AiPlayer_MRVK::onNodeLoaded() {
 
   backObserver_ = qv::observe<data::CardBackStyle>([this](unsigned style) { updateBadge(style); });
   countObserver_ = qv::observe<data::ShowCardCounts>([this](bool on) { updateRemainingCards(on); });
+}
+
+float AiPlayer_MRVK::handRoom() const {
+  const float room = HandWidthShare * stage::windowSize().width;
+  if (SeatPlaces.at(getPlayerIndex()).y != 0.5f) return room;
+  // A side seat spans the table, so its hand's edge lies this far from the middle.
+  const float toMiddle =
+      std::abs(getContentSize().width / 2 - cardSpriteCollection_->getPosition().x);
+  return std::min(room, (toMiddle - MiddleGap) / cardSpriteCollection_->getScale());
 }
 
 void AiPlayer_MRVK::onEnter() {

@@ -35,6 +35,8 @@ public:
 
 private:
   void declareBindings(qv::LayoutBindings& bind) override;
+  // How wide, in the hand's own units, a revealed hand may spread.
+  float handRoom() const;
   void addEventHandlers() override;
   void onTurn(unsigned player);
   void onMoved(unsigned player, CardCollection hand, bool passed);
