@@ -2,6 +2,7 @@
 
 #include <cassert>
 #include <cmath>
+#include <utility>
 
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/HttpClient.hpp"
@@ -13,7 +14,7 @@ namespace {
 
 Director* theDirector = nullptr;
 
-void dismiss(Ptr<Node> root) {
+void dismiss(const Ptr<Node>& root) {
   if (!root) return;
   if (root->isRunning()) root->onExit();
   root->cleanup();
@@ -40,9 +41,11 @@ Director::~Director() {
   if (running_ && !change_) running_->onExitTransitionDidStart();
   dismiss(running_);
   running_ = nullptr;
-  dismiss(std::move(overlay_));
-  if (change_) dismiss(std::move(change_->next));
-  if (requested_) dismiss(std::move(requested_->next));
+  // Each is let go here, before the shared objects and the view end. A `Ptr<Scene>` that is moved
+  // into a `Ptr<Node>` is copied, which would keep the scene to come until after them.
+  dismiss(std::exchange(overlay_, nullptr));
+  if (change_) dismiss(std::exchange(change_->next, nullptr));
+  if (requested_) dismiss(std::exchange(requested_->next, nullptr));
   scheduler_.dropPosted();
   drainAutoreleasePool();
 
@@ -62,7 +65,7 @@ void Director::setView(std::unique_ptr<View> view) {
 }
 
 void Director::replaceScene(Scene* scene, Fade fade) {
-  if (requested_) dismiss(std::move(requested_->next));
+  if (requested_) dismiss(std::exchange(requested_->next, nullptr));
   requested_ = SceneChange{scene, fade};
 }
 

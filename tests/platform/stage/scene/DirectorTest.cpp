@@ -83,6 +83,26 @@ TEST_F(Directing, SharedObjectsEndAfterTheScenesAndBeforeTheView) {
   EXPECT_TRUE(endedInOrder);
 }
 
+TEST_F(Directing, ScenesStillToComeEndBeforeTheSharedObjects) {
+  struct Service {
+    ~Service() { *endedInOrder = !fadingIn.get() && !waiting.get(); }
+    Weak<Scene> fadingIn;
+    Weak<Scene> waiting;
+    bool* endedInOrder = nullptr;
+  };
+  auto* fadingIn = make<Scene>();
+  director().replaceScene(fadingIn, {.seconds = 1});
+  step();
+  auto* waiting = make<Scene>();
+  director().replaceScene(waiting);
+  bool endedInOrder = false;
+  shared<Service>().fadingIn = fadingIn;
+  shared<Service>().waiting = waiting;
+  shared<Service>().endedInOrder = &endedInOrder;
+  theDirector.reset();
+  EXPECT_TRUE(endedInOrder);
+}
+
 TEST_F(Directing, ThePictureFollowsTheWindowAtLaunchAndIsLetterboxedLater) {
   View& view = *director().getView();
   view.resizeWindow(1136, 640);
