@@ -25,7 +25,7 @@ public:
     return createNode(nullptr, player, action, state);
   }
 
-  Node(Node&&) = default;
+  Node(Node&&) noexcept = default;
 
   Node* getParent() override { return static_cast<Node*>(NodeBase::getParent()); }
   const Node* getParent() const override { return static_cast<const Node*>(NodeBase::getParent()); }

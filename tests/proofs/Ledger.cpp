@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 
 #include "Classes/adapter/mrvk/Thirteen.hpp"
 #include "Classes/common/Money.hpp"
@@ -103,9 +104,10 @@ std::function<void()> Ledger::promiseVideoReward() {
 void Ledger::watch(Node& dialog, Node* button, std::function<void()> book) {
   auto* widget = dynamic_cast<stage::Widget*>(button);
   if (!widget) return;
-  widget->setTouchEventListener([this, &dialog, book](stage::Widget*, stage::TouchEventType type) {
-    if (type == stage::TouchEventType::Ended && takeOffer(dialog)) book();
-  });
+  widget->setTouchEventListener(
+      [this, &dialog, book = std::move(book)](stage::Widget*, stage::TouchEventType type) {
+        if (type == stage::TouchEventType::Ended && takeOffer(dialog)) book();
+      });
 }
 
 bool Ledger::takeOffer(Node& dialog) {

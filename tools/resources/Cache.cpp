@@ -20,7 +20,7 @@ Path Cache::folderFor(std::initializer_list<std::string_view> inputs,
                       const std::function<void(const Path&)>& make) {
   std::string all = version_;
   for (const std::string_view input : inputs) all += ' ' + fingerprint(input);
-  const Path entry = folder_ / fingerprint(all);
+  Path entry = folder_ / fingerprint(all);
 
   if (!exists(entry)) {
     // An entry gets its name last, so that a failed or interrupted build leaves no half of one.

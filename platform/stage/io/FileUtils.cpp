@@ -81,7 +81,7 @@ std::string FileUtils::fullPath(const std::string& name) const {
   const std::string stored = storedName(name);
   if (isAbsolute(stored)) return isFile(stored) ? stored : "";
   if (const auto known = found_.find(stored); known != found_.end()) return known->second;
-  const std::string path = search(stored);
+  std::string path = search(stored);
   if (!path.empty()) found_[stored] = path;
   return path;
 }

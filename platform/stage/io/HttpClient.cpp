@@ -18,7 +18,7 @@ namespace stage {
 // the handle of their transfer.
 class HttpClient::Worker {
 public:
-  Worker() : thread_([this](std::stop_token stop) { run(stop); }) {}
+  Worker() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
   ~Worker() {
     thread_.request_stop();

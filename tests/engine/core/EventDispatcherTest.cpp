@@ -18,7 +18,7 @@ protected:
     return *ControllerManager::getInstance().getEventDispatcher();
   }
   static void push(const std::string& text) { events().pushEvent(generateEvent<Ping>(text)); }
-  auto hearAs(std::string name) {
+  auto hearAs(const std::string& name) {
     return [this, name](const std::string& text) { heard_ += name + text + ' '; };
   }
 

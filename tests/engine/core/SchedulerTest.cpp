@@ -11,7 +11,7 @@ using namespace std::chrono_literals;
 
 class Timers : public testing::Test {
 protected:
-  Scheduler::Callback fireAs(std::string name) {
+  Scheduler::Callback fireAs(const std::string& name) {
     return [this, name](auto elapsed) { fired_ += name + std::to_string(elapsed.count()); };
   }
   // What fired in each frame, a dot after each.

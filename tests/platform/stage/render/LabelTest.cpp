@@ -11,7 +11,7 @@ using testing::ElementsAre;
 
 class Labels : public support::StageTest {
 protected:
-  static Label* show(const std::string& text, TextStyle style = {.fontSize = 40}) {
+  static Label* show(const std::string& text, const TextStyle& style = {.fontSize = 40}) {
     scene().removeAllChildren();
     auto* label = add<Label>(text, style);
     label->setPosition({240, 160});
@@ -31,7 +31,7 @@ protected:
     return bounds.value_or(Rect{});
   }
 
-  static std::vector<std::string> linesOf(const std::string& text, TextStyle style) {
+  static std::vector<std::string> linesOf(const std::string& text, const TextStyle& style) {
     std::vector<std::string> lines;
     for (const auto& line : TextLayout::of(text, style).lines) lines.push_back(line.text);
     return lines;

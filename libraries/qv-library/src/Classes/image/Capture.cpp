@@ -1,5 +1,7 @@
 #include "libraries/qv-library/src/Classes/image/Capture.hpp"
 
+#include <utility>
+
 #include "libraries/qv-library/src/Classes/image/Blur.hpp"
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/HttpClient.hpp"
@@ -19,10 +21,11 @@ struct PendingCapture {
 void captureScreenInPixels(std::function<void(const Image&)> onCaptured) {
   Subscription& afterDraw = shared<PendingCapture>().afterDraw;
   if (afterDraw) return;
-  afterDraw = events().listen(AfterDrawEvent, [&afterDraw, onCaptured](const void*) {
-    afterDraw.reset();
-    scheduler().post(std::bind_front(onCaptured, director().getRenderer().readPixels()));
-  });
+  afterDraw = events().listen(
+      AfterDrawEvent, [&afterDraw, onCaptured = std::move(onCaptured)](const void*) {
+        afterDraw.reset();
+        scheduler().post(std::bind_front(onCaptured, director().getRenderer().readPixels()));
+      });
 }
 
 Image captureScreenInPoints(float scale) {
