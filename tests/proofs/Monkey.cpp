@@ -167,8 +167,10 @@ bool Monkey::isAtOpenTable(std::initializer_list<std::string_view> covers) {
   bool atTable = false;
   for (const stage::Node* node : allNodes()) {
     const bool isTable = dynamic_cast<const GameScene_MRVK*>(node);
-    const bool covering =
-        dynamic_cast<const Dialog*>(node) || std::ranges::count(covers, node->getName()) > 0;
+    // `allNodes` holds no null.
+    const bool covering = dynamic_cast<const Dialog*>(node) ||
+                          // NOLINTNEXTLINE(clang-analyzer-core.CallAndMessage)
+                          std::ranges::count(covers, node->getName()) > 0;
     if ((isTable || covering) && node->isVisibleInTree()) {
       if (covering) return false;
       atTable = true;

@@ -29,6 +29,8 @@ void offerUpdate(const AppVersion& newest) {
   }
 }
 
+// Asking whether an entry is ready marks its pictures that are on disk, which this does to a copy.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void fetchMissingPictures(std::map<int, AppEvent> entries, bool areEvents) {
   for (auto& [id, entry] : entries) {
     if (entry.iSReadyForShow()) continue;

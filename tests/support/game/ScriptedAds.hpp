@@ -33,6 +33,8 @@ private:
     auto owned = std::make_unique<ScriptedAds>();
     ScriptedAds& network = *owned;
     put(std::move(owned));
+    // The slot keeps it, which the analyser cannot see through the function pointer.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDelete)
     return network;
   }
 };

@@ -106,6 +106,8 @@ TEST_P(DebugPanelAtEverySpeed, RandomPressesNeitherStallTheGameNorMisplaceAMove)
                            "undoButton",    "redoButton",    "bindButton"};
 
   const auto goOn = [&](unsigned frames) {
+    // The table has its control panel; the analyser cannot follow `find` through the vector.
+    // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
     if (fastPlay) find<ControlPanel_MRVK>()->setSpeedMultiplier("fast_forward", 0.3f);
     while (frames-- > 0) stepLegally();
     if (find("playButton") && !eventQueue().getNextEvent()) makeMove();

@@ -23,6 +23,8 @@ Image plainTent(const Image& in, int radius, int dx, int dy) {
       weights += radius + 1 - std::abs(d);
       sum += (radius + 1 - std::abs(d)) * in.pixel(u, v)[channel];
     }
+    // The pixel itself always weighs in, so `weights` is never 0.
+    // NOLINTNEXTLINE(clang-analyzer-core.DivideZero)
     out.pixel(x, y)[channel] = static_cast<std::uint8_t>(sum * ((1 << 24) / weights) >> 24);
   }
   return out;

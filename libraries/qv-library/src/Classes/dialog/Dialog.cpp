@@ -80,6 +80,8 @@ Dialog* Dialog::addCallback(Callbacks& list, Callback callback, int priority) {
   return this;
 }
 
+// A callback may add or remove callbacks, so this goes through a copy.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Dialog::invokeCallbacks(Callbacks list) {
   const Ptr<Dialog> alive = this;
   for (const auto& [priority, callback] : list) callback(this);
