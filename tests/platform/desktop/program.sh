@@ -176,13 +176,13 @@ play_on() {
     else
       return 0
     fi
-  elif looks red 708 455; then
+  elif looks red 708 455 && looks pale 40 42; then # home's menu button, which a dialog dims
     moment=home x=708 y=455 continued=1
   elif looks gold 478 500; then
     # The daily reward's button reaches lower than the stake chooser's.
     if looks gold 568 530; then moment=home; else moment=betting; fi
     x=478 y=500
-  elif looks gold 478 440; then
+  elif looks gold 478 440 && looks pale 40 42; then
     moment=home x=478 y=440
   elif looks gold 620 476; then
     moment=home x=410 y=476 # out of money: the chips that need no video
@@ -264,7 +264,11 @@ killed_at_random_moments() {
     offered="" line="no save yet"
     if [[ -f reading ]]; then
       held=$(awk '/^held/ { print $2 }' reading)
-      [[ $moment == table ]] && ((${held:-52} < 52)) && moment=mid-game
+      if [[ $moment == table ]] && grep -q ' over 1$' reading; then
+        moment="game over" # before its results are shown
+      elif [[ $moment == table ]] && ((${held:-52} < 52)); then
+        moment=mid-game
+      fi
       if grep -q '^continue 1' reading; then
         cp "$save" offered.sav && cp reading offered.reading && offered=offered.sav
       fi
