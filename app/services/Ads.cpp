@@ -28,6 +28,11 @@ void hideAllBanners() {
   }
 }
 
+float bannerHeight() {
+  AdsInterface* first = ServiceLocator::getAllAds().front();
+  return first ? first->getBannerAdSize().height : 0;
+}
+
 AdsInterface* findInterstitial() { return firstThat(&AdsInterface::hasInterstitialAd); }
 
 AdsInterface* findRewardedVideo() { return firstThat(&AdsInterface::hasRewardedVideo); }

@@ -9,6 +9,8 @@ namespace morvantelisk::ads {
 void showBanner();
 void hideBanner();
 void hideAllBanners();
+// How far the banner reaches down from the top of the screen, in points; 0 without one.
+float bannerHeight();
 
 // The first network that has one ready, or null.
 AdsInterface* findInterstitial();

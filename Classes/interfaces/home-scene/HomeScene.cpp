@@ -46,6 +46,7 @@ bool HomeScene::init() {
 
 void HomeScene::onNodeLoaded() {
   scaleToWindow(*backgroundSprite_);
+  topBar_->setPosition({0, -ads::bannerHeight()});
   moneyObserver_ =
       qv::observe<data::Money>([this](long long money) { updateMoneyLabel(money); }, UserSeat);
 

@@ -20,10 +20,13 @@ public:
 
   void showBannerAd() override { bannerShown = true; }
   void hideBannerAd() override { bannerShown = false; }
+  stage::Size getBannerAdSize() override { return bannerSize; }
   bool hasRewardedVideo() const override { return videoReady; }
   void showRewardedVideo(const RewardCallback& callback) override { videos.push_back(callback); }
 
   bool bannerShown = true;
+  // None unless a test gives it one, in points.
+  stage::Size bannerSize;
   bool videoReady = true;
   // One for each video that was started: calling it ends that video.
   std::vector<RewardCallback> videos;

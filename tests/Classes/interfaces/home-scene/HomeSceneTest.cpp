@@ -177,6 +177,22 @@ TEST_F(Home, EachButtonReportsAndOpensOneDialogAndTheBannerComesBack) {
   EXPECT_FALSE(find<ExitDialog>() || stage::director().hasEnded());
 }
 
+TEST_F(Home, TheTopRowMovesBelowTheBanner) {
+  launch();
+  auto& network = support::ScriptedAds::installFirst();
+  const float windowTop = stage::windowSize().height;
+  for (const float banner : {0.f, 16.f}) {
+    network.bannerSize = {stage::windowSize().width, banner};
+    goHome();
+    for (const char* name : {"menuButton", "layerChip", "soundButton"}) {
+      const stage::Node& node = *find(name);
+      const float top = centerOf(node).y + node.getContentSize().height / 2;
+      EXPECT_LE(top, windowTop - banner) << name << " under a banner of " << banner;
+      EXPECT_GE(top, windowTop - banner - 12) << name << " under a banner of " << banner;
+    }
+  }
+}
+
 TEST_F(Home, ARatingIsAskedForAtHomeAndAfterAFirstPlaceOnceItIsDue) {
   launch();
   goHome();
