@@ -18,7 +18,8 @@ AdmobHost::AdmobHost(bool demo) : AdHost("AdMob", demo) {
 
   expose("getRealScreenWidthInPixels", &screen::widthInPixels);
   expose("getRealScreenHeightInPixels", &screen::heightInPixels);
-  expose("getSizeInPixels", &screen::toPixels);
+  // Without stand-ins nothing is drawn, so nothing takes room from the screens.
+  expose("getSizeInPixels", [this](int length) { return isDemo() ? screen::toPixels(length) : 0; });
 
   exposeBanners();
   exposeFullScreen("InterstitialAd", FullScreenAd::Interstitial, interstitialLoaded_);

@@ -50,6 +50,8 @@ TEST_F(DesktopHosts, ByDefaultNoAdIsReadyAndAShowStillEnds) {
   plugin.showRewardedAd();
   EXPECT_THAT(results, ElementsAre(63, 74));
   EXPECT_EQ(stage::director().getOverlay().getChildrenCount(), 0u);
+  // A screen that makes room for the banner makes none.
+  EXPECT_EQ(plugin.getSizeInPixels(bridge::AutomaticHeight), 0);
 }
 
 TEST_F(DesktopHosts, TheDemoBannerLiesWhereItWasMoved) {
@@ -58,6 +60,7 @@ TEST_F(DesktopHosts, TheDemoBannerLiesWhereItWasMoved) {
   plugin.moveBannerAd(bridge::AdPosition::Bottom);
   ASSERT_NE(find("demoBanner"), nullptr);
   EXPECT_THAT(centerOf(*find("demoBanner")), support::IsNear(240, 8));
+  EXPECT_GT(plugin.getSizeInPixels(bridge::AutomaticHeight), 0);
   plugin.hideBannerAd();
   EXPECT_EQ(find("demoBanner"), nullptr);
 }
