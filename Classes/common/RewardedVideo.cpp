@@ -1,5 +1,6 @@
 #include "Classes/common/RewardedVideo.hpp"
 
+#include "Classes/common/Money.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
 #include "app/services/Ads.hpp"
 
@@ -32,7 +33,7 @@ bool playRewardedVideo(Dialog& spinner, std::function<void(bool)> onEnded) {
 }
 
 void announceReward(long long amount, unsigned level) {
-  tell("received_money_with_amount", {std::to_string(amount)}, level);
+  tell("received_money_with_amount", {formatMoney(amount)}, level);
 }
 
 }  // namespace morvantelisk

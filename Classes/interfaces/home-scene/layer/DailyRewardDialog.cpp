@@ -6,10 +6,10 @@
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Money.hpp"
 #include "Classes/common/TimeStamps.hpp"
+#include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/common/localization/MultilingualLabel.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
-#include "libraries/qv-library/src/Classes/utility/ToString.hpp"
 #include "platform/stage/actions/Actions.hpp"
 
 namespace morvantelisk {
@@ -91,7 +91,9 @@ void DailyRewardDialog::updateCountDown() {
 }
 
 void DailyRewardDialog::offerReward() {
-  txtMoneyReward_->setString(qv::toString(rewardMoney_ / 1000, "K CHIP"));
+  const LanguageSwitcher& texts = LanguageSwitcher::getInstance();
+  txtMoneyReward_->setString(texts.getText(texts.getCurrentLanguage(), "daily_reward_amount",
+                                           {std::to_string(rewardMoney_ / 1000)}));
   btnReceive_->setEnabled(true);
   runAnimation();
 }

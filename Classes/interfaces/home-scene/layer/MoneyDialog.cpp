@@ -4,10 +4,10 @@
 
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/RewardedVideo.hpp"
+#include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
-#include "libraries/qv-library/src/Classes/utility/ToString.hpp"
 
 namespace morvantelisk {
 namespace {
@@ -15,7 +15,11 @@ namespace {
 constexpr long long FreeBankroll = 10'000;
 constexpr long long RewardedBankroll = 50'000;
 
-std::string describeOffer(long long bankroll) { return qv::toString("+", bankroll, " chip"); }
+std::string describeOffer(long long bankroll) {
+  const LanguageSwitcher& texts = LanguageSwitcher::getInstance();
+  return texts.getText(texts.getCurrentLanguage(), "money_dialog_offer",
+                       {std::to_string(bankroll)});
+}
 
 // A video's result may come so late that the player has won more than it is worth.
 void raiseMoneyTo(long long bankroll) {

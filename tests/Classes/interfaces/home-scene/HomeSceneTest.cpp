@@ -142,7 +142,7 @@ TEST_F(Home, AVideoPaysOnceIfItIsCompletedEvenAfterTheSceneIsGone) {
   watch()(true);
   run(0.3f);
   EXPECT_EQ(moneyShown(), "51K");
-  EXPECT_TRUE(shows("received_money_with_amount", {"50000"}));
+  EXPECT_TRUE(shows("received_money_with_amount", {"50K"}));
   press("leftButton");
 
   const auto late = watch();

@@ -112,6 +112,7 @@ TEST_F(DailyGift, TheCountDownRunsOutIntoTheReward) {
 TEST_F(DailyGift, FitsEveryWindow) {
   inEveryLanguageAndShape([&](const std::string& occasion) {
     openAfter(9, SecondsPerDay);
+    EXPECT_EQ(shown(), occasion.starts_with("-en") ? "100K CHIPS" : "100K CHIP");
     inspectScreen("daily-reward" + occasion);
     openAfter(9, 10);
     inspectScreen("daily-count-down" + occasion);

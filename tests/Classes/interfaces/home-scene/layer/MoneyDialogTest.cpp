@@ -71,7 +71,7 @@ TEST_F(OutOfMoney, AVideoPaysOnlyIfCompletedAndEitherWayClosesTheDialog) {
     second.videos[0](completed);
     settle();
     EXPECT_EQ(money(), completed ? 50'000 : 999);
-    EXPECT_EQ(shows("received_money_with_amount", {"50000"}), completed);
+    EXPECT_EQ(shows("received_money_with_amount", {"50K"}), completed);
     EXPECT_EQ(findAll<Dialog>().size(), completed ? 1u : 0u);
   }
 }
@@ -106,7 +106,8 @@ TEST_F(OutOfMoney, AResultAfterTheSceneIsGoneStillPaysAndTakesNothingAway) {
 TEST_F(OutOfMoney, FitsEveryWindowAndClosingItGivesNothing) {
   inEveryLanguageAndShape([&](const std::string& occasion) {
     open();
-    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"+10000 chip", "+50000 chip"}));
+    const std::string unit = occasion.starts_with("-en") ? " chips" : " chip";
+    EXPECT_THAT(visibleTexts(), testing::IsSupersetOf({"+10000" + unit, "+50000" + unit}));
     inspectScreen("out-of-money" + occasion);
     tap("closeButton");
     settle();
