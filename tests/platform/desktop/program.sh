@@ -159,11 +159,11 @@ launch_to_exit() {
 # screen offers one, and names in `moment` what it saw.
 play_on() {
   local x y before
-  if looks gold 741 430; then
-    moment="game over" x=741 y=430
-  elif looks pale 958 42; then # the table's statistics button
+  if looks pale 958 42; then # the table's statistics button
     moment=table
-    if looks red 395 396; then
+    if looks gold 741 430; then
+      moment="game over" x=741 y=430 # the next deal
+    elif looks red 395 396; then
       x=395 y=396
     elif looks gold 741 396; then
       x=741 y=396
