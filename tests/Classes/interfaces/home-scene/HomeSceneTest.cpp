@@ -237,8 +237,8 @@ TEST_F(Home, TheExitDialogCanMakeRoomForANativeAd) {
   run(0.3f);
   find<ExitDialog>()->resize();
   // At two pixels a point the layout's 56 points fall short of the lowest ad.
-  EXPECT_EQ(find("adsSpace")->getContentSize(), (stage::Size{240, 66}));
-  EXPECT_EQ(find("panel")->getContentSize(), (stage::Size{270, 166}));
+  EXPECT_EQ(find("adsSpace")->getContentSize(), (stage::Size{280, 66}));
+  EXPECT_EQ(find("panel")->getContentSize(), (stage::Size{310, 166}));
 }
 
 }  // namespace
