@@ -20,6 +20,8 @@ protected:
 
   // Stops at the first failure.
   void play(unsigned seed, unsigned inputs);
+  // Fails unless the way out can be reached from wherever the game is.
+  void leaveByBack();
 
   Tally reached;
 
@@ -46,7 +48,6 @@ private:
   void resize();
   void skipHours();
   void restart();
-  void leaveByBack();
 
   void start();
   std::string serveFeed();

@@ -2,6 +2,9 @@
 #include <algorithm>
 
 #include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
+#include "libraries/qv-library/src/Classes/dialog/Dialog.hpp"
+#include "platform/stage/render/Label.hpp"
 #include "platform/stage/render/View.hpp"
 #include "tests/proofs/Monkey.hpp"
 
@@ -107,14 +110,25 @@ void Monkey::restart() {
   start();
 }
 
-// Whatever the monkey has done, a player can still get out.
+// Whatever the monkey has done, a player can still get out: by Back, but for a notice from the
+// feed, which Back does not close, and which a player answers Later.
 void Monkey::leaveByBack() {
   constexpr int MostPresses = 20;
   setFrameTime(0.1f);
   for (int presses = 0; !find<ExitDialog>() && !director().hasEnded(); ++presses) {
     ASSERT_LT(presses, MostPresses) << "Stuck at " << testing::PrintToString(screens_);
     endAd();
-    back();
+    if (auto* notice = dynamic_cast<NotifyDialog*>(find<qv::dialog::Dialog>())) {
+      const Node* later = nullptr;
+      notice->forEachInDrawOrder([&later](Node& node) {
+        const auto* label = dynamic_cast<Label*>(&node);
+        if (label && label->getString() == text("notify_no")) later = label;
+      });
+      ASSERT_NE(later, nullptr) << "A notice without Later";
+      click(centerOf(*later));
+    } else {
+      back();
+    }
     run(1);
     noteScreens();
   }

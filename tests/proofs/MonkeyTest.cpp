@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "tests/proofs/Proof.hpp"
 
 namespace proofs {
@@ -11,6 +13,18 @@ TEST_F(Monkey, BreaksNothingAndLosesNoChip) {
   play(setting("MONKEY_SEED", 1), setting("MONKEY_INPUTS", 1'000));
   for (const auto& [what, times] : reached) std::cout << times << '\t' << what << '\n';
   EXPECT_GT(reached["games finished"], 0u) << "a monkey that gets nowhere proves nothing";
+}
+
+// Back leaves a notice from the feed open, and the notice holds the launch until it is answered.
+TEST_F(Monkey, LeavesPastANoticeThatBackDoesNotClose) {
+  support::LoopbackServer server;
+  launch(
+      {.feedUrl = server.serve(
+           "/feed", {.body = R"({"Code": -1, "Message": "News", "Url": "https://example.org"})"})});
+  run(0.3f);
+  ASSERT_TRUE(find<morvantelisk::NotifyDialog>());
+  leaveByBack();
+  EXPECT_TRUE(find<morvantelisk::ExitDialog>());
 }
 
 }  // namespace
