@@ -111,7 +111,7 @@ void Monkey::restart() {
 }
 
 // Whatever the monkey has done, a player can still get out: by Back, but for a notice from the
-// feed, which Back does not close, and which a player answers Later.
+// feed, which Back does not close, and which a player answers Later, or Exit if it must be obeyed.
 void Monkey::leaveByBack() {
   constexpr int MostPresses = 20;
   setFrameTime(0.1f);
@@ -122,7 +122,9 @@ void Monkey::leaveByBack() {
       const Node* later = nullptr;
       notice->forEachInDrawOrder([&later](Node& node) {
         const auto* label = dynamic_cast<Label*>(&node);
-        if (label && label->getString() == text("notify_no")) later = label;
+        if (!label) return;
+        const std::string& said = label->getString();
+        if (said == text("notify_no") || said == text("exit_yes")) later = label;
       });
       ASSERT_NE(later, nullptr) << "A notice without Later";
       click(centerOf(*later));

@@ -22,6 +22,7 @@ void NotifyDialog::declareBindings(qv::LayoutBindings& bind) {
   bind.member("backgroundSprite", backgroundSprite_);
   bind.member("descriptionLabel", descriptionLabel_);
   bind.member("descriptionLabelMulti", descriptionLabelMulti_);
+  bind.member("noButton", noButton_);
   bind.click("onTryButtonPressed", [this] { onTryButtonPressed(); });
   bind.click("onNoButtonPressed", [this] { onNoButtonPressed(); });
 }
@@ -35,6 +36,8 @@ void NotifyDialog::onEnter() {
 void NotifyDialog::setMustUpdate(bool mustUpdate) {
   mustUpdate_ = mustUpdate;
   descriptionLabelMulti_->setKey(mustUpdate ? "notify_must_update" : "notify_update");
+  // Declining a compulsory update closes the game, and the button says so.
+  noButton_->setKey(mustUpdate ? "exit_yes" : "notify_no");
 }
 
 void NotifyDialog::setDescrition(const std::string& text) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Classes/common/dialogs/AppDialog.hpp"
+#include "Classes/common/localization/MultilingualButton.hpp"
 #include "Classes/common/localization/MultilingualLabel.hpp"
 
 namespace morvantelisk {
@@ -34,6 +35,7 @@ private:
   stage::Node* backgroundSprite_ = nullptr;
   stage::Text* descriptionLabel_ = nullptr;
   MultilingualLabel* descriptionLabelMulti_ = nullptr;
+  MultilingualButton* noButton_ = nullptr;
 };
 
 }  // namespace morvantelisk

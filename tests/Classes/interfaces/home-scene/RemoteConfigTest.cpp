@@ -74,15 +74,16 @@ TEST_F(RemoteNotices, OnlyAnotherVersionIsOfferedAndOnlyAnOptionalOneCanBeDismis
   EXPECT_FALSE(find<NotifyDialog>());
 
   launchWith(update("1.1", false));
-  EXPECT_TRUE(shows("notify_update"));
+  EXPECT_TRUE(shows("notify_update") && shows("notify_no"));
   tap(stage::Vec2{5, 5});
   run(0.3f);
   EXPECT_FALSE(find<NotifyDialog>() || stage::director().hasEnded());
 
-  for (const char* answer : {"notify_no", "notify_try"}) {
+  for (const char* answer : {"exit_yes", "notify_try"}) {
     launchWith(update("1.1", true));
     tap(stage::Vec2{5, 5});
     run(0.3f);
+    EXPECT_FALSE(shows("notify_no"));
     inspectScreen("compulsory-update");
     tapText(answer);
     EXPECT_TRUE(stage::director().hasEnded());
