@@ -235,7 +235,7 @@ check_resumed() {
 killed_at_random_moments() {
   reader=$(readlink -f "$1")
   local journal=$(readlink -f "$2") kills=$3 longest=$4 seed=${5:-$((RANDOM * 32768 + RANDOM))}
-  local game delay status held first_entry offered="" moment continued resumed=0 line
+  local delay status held first_entry offered="" moment continued resumed=0 line
   declare -A moments
   RANDOM=$seed
   echo "seed $seed: $kills kills, each within $longest ms of the start"
@@ -246,17 +246,18 @@ killed_at_random_moments() {
   for ((kill = 1; kill <= kills; ++kill)); do
     delay=$(((RANDOM * 32768 + RANDOM) % longest + 1))
     first_entry=$(entries | wc -l) moment=launch continued=0
-    LD_PRELOAD=$journal "$program" 2>>program.log &
-    game=$!
-    (sleep "$((delay / 1000)).$(printf %03d $((delay % 1000)))" && kill -KILL "$game") &
-    # Quietly: the shell would report the kill.
-    {
-      while kill -0 "$game"; do
-        play_on
-        sleep 0.1
-      done
-      wait "$game" && status=0 || status=$?
-    } 2>/dev/null
+    # The status comes by a file: over hundreds of runs, waiting for the program by its number
+    # once left the shell waiting for good.
+    rm -f status
+    (
+      timeout -s KILL "$((delay / 1000)).$(printf %03d $((delay % 1000)))" \
+        env LD_PRELOAD="$journal" "$program" 2>>program.log && echo 0 >status || echo $? >status
+    ) 2>/dev/null & # and quietly, for the shell would report the kill
+    until [[ -s status ]]; do
+      play_on
+      sleep 0.1
+    done
+    status=$(<status)
     ((status == 128 + 9)) || fail "kill $kill: the program ended by itself with status $status"
 
     check_save
