@@ -247,10 +247,12 @@ killed_at_random_moments() {
     delay=$(((RANDOM * 32768 + RANDOM) % longest + 1))
     first_entry=$(entries | wc -l) moment=launch continued=0
     # The status comes by a file: over hundreds of runs, waiting for the program by its number
-    # once left the shell waiting for good.
+    # once left the shell waiting for good. In the foreground, timeout kills the program alone and
+    # waits until it is gone; killing its group, it would die with it and answer at once, while the
+    # program still held its data folder, so that the next start found it taken.
     rm -f status
     (
-      timeout -s KILL "$((delay / 1000)).$(printf %03d $((delay % 1000)))" \
+      timeout --foreground -s KILL "$((delay / 1000)).$(printf %03d $((delay % 1000)))" \
         env LD_PRELOAD="$journal" "$program" 2>>program.log && echo 0 >status || echo $? >status
     ) 2>/dev/null & # and quietly, for the shell would report the kill
     until [[ -s status ]]; do
@@ -258,7 +260,7 @@ killed_at_random_moments() {
       sleep 0.1
     done
     status=$(<status)
-    ((status == 128 + 9)) || fail "kill $kill: the program ended by itself with status $status"
+    ((status == 128 + 9)) || { tail -n 5 program.log >&2; fail "kill $kill: the program ended by itself with status $status"; }
 
     check_save
     check_resumed
