@@ -33,6 +33,10 @@ public:
   // Each lone '%' takes the next argument; "%%" is a percent sign.
   std::string getText(Language language, const std::string& key,
                       const std::vector<std::string>& arguments) const;
+  // The same, in the language of the moment.
+  std::string getText(const std::string& key, const std::vector<std::string>& arguments) const {
+    return getText(getCurrentLanguage(), key, arguments);
+  }
 
   void addDelegate(MultilingualDelegate* delegate) { delegates_.insert(delegate); }
   void removeDelegate(MultilingualDelegate* delegate) { delegates_.erase(delegate); }

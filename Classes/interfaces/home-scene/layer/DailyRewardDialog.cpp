@@ -91,9 +91,8 @@ void DailyRewardDialog::updateCountDown() {
 }
 
 void DailyRewardDialog::offerReward() {
-  const LanguageSwitcher& texts = LanguageSwitcher::getInstance();
-  txtMoneyReward_->setString(texts.getText(texts.getCurrentLanguage(), "daily_reward_amount",
-                                           {std::to_string(rewardMoney_ / 1000)}));
+  txtMoneyReward_->setString(LanguageSwitcher::getInstance().getText(
+      "daily_reward_amount", {std::to_string(rewardMoney_ / 1000)}));
   btnReceive_->setEnabled(true);
   runAnimation();
 }

@@ -16,9 +16,7 @@ constexpr long long FreeBankroll = 10'000;
 constexpr long long RewardedBankroll = 50'000;
 
 std::string describeOffer(long long bankroll) {
-  const LanguageSwitcher& texts = LanguageSwitcher::getInstance();
-  return texts.getText(texts.getCurrentLanguage(), "money_dialog_offer",
-                       {std::to_string(bankroll)});
+  return LanguageSwitcher::getInstance().getText("money_dialog_offer", {std::to_string(bankroll)});
 }
 
 // A video's result may come so late that the player has won more than it is worth.
