@@ -2,6 +2,9 @@
 
 #include "Classes/common/widgets/BackgroundSprite.hpp"
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
+#include "Classes/interfaces/game-scene-mrvk/Pace.hpp"
+#include "engine/core/StateListenerList.hpp"
+#include "platform/stage/audio/Mixer.hpp"
 #include "tests/support/game/HomeTest.hpp"
 
 namespace {
@@ -41,6 +44,43 @@ TEST_F(TableButtons, EachSettingReachesTheOpenTableAtOnce) {
   playCards(cards("3sh"));
   run(1);
   EXPECT_THAT(effectsPlayed, IsEmpty());
+}
+
+// A computer thinks while its turn is held, and its move comes when the hold is over: the more it
+// may think, the sooner that is, since the search has been rehearsed to take no time.
+TEST_F(TableButtons, TheMusicAndTheDifficultyChangeAtTheOpenTableAtOnce) {
+  constexpr int FrameMilliseconds = 10;
+  launch();
+  goHome();
+  ASSERT_TRUE(stage::mixer().isMusicPlaying());
+  qv::set<data::Difficulty>(5);
+  openTableAt(hands("4s Ah", "5s 9s", "6s 10s", "7s Js"));
+  waitForTurn();
+  press("menuButton");
+  press("settingsMenuButton");
+  tap("changeDifficultyButton");
+  ASSERT_EQ(qv::get<data::Difficulty>(), 1u);
+  tap("musicNode");
+  EXPECT_FALSE(stage::mixer().isMusicPlaying());
+  tap("musicNode");
+  EXPECT_TRUE(stage::mixer().isMusicPlaying());
+  tap("musicNode");
+  press("closeButton");
+  EXPECT_FALSE(stage::mixer().isMusicPlaying());
+
+  setFrameTime(FrameMilliseconds / 1000.0f);
+  bool announced = false;
+  engine_mrvk::core::StateListenerList listeners;
+  listeners.addListener<thirteen::FollowTurnEvent>(
+      [&](unsigned player, auto...) { announced = announced || player == 1; }, 0);
+  playCards(cards("4s"));
+  ASSERT_TRUE(runUntil([&] { return announced; }));
+  const State announcedIn = currentState();
+  int frames = 0;
+  for (; currentState() == announcedIn && frames < 100; ++frames) step();
+  const Pace easy = Pace::compute(1, {});
+  EXPECT_NEAR(frames * FrameMilliseconds, (easy.waiting - easy.thinking).count(),
+              2 * FrameMilliseconds);
 }
 
 TEST_F(TableButtons, AStakeChosenBetweenGamesPricesTheNextOneOnly) {
