@@ -60,6 +60,16 @@ TEST_F(Data, ReadingIsLenientAboutWhatFollowsANumberButNeedsOne) {
   EXPECT_FALSE(qv::get<Sound>());
 }
 
+TEST_F(Data, ANumberThatTheTypeCannotHoldIsOutOfRange) {
+  for (const char* text : {"4294967296", "-1", "-4294967295"}) {
+    kept = {{"0", text}};
+    EXPECT_THROW(qv::get<Level>(), std::out_of_range) << text;
+  }
+  kept = {{"0", "4294967295"}};
+  EXPECT_EQ(qv::get<Level>(), 4'294'967'295u);
+  EXPECT_THROW(qv::DataTraits<int>::load("2147483648"), std::out_of_range);
+}
+
 TEST_F(Data, TheFirstAnswerCountsAndObserversRunAfterTheStore) {
   DataHandler other(5);
   other.setCallback(DataHandler::LoadCallback([](unsigned, Text, std::string& value) {

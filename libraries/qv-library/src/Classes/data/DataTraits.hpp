@@ -1,6 +1,8 @@
 #pragma once
 
 #include <concepts>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -32,7 +34,10 @@ struct DataTraits {
     } else if constexpr (std::same_as<T, unsigned long long>) {
       return std::stoull(text);
     } else if constexpr (std::unsigned_integral<T>) {
-      return static_cast<T>(std::stoul(text));
+      // `stoul` reads "-1" as the largest unsigned long, which is out of range here too.
+      const unsigned long value = std::stoul(text);
+      if (value > std::numeric_limits<T>::max()) throw std::out_of_range("qv::DataTraits::load");
+      return static_cast<T>(value);
     } else if constexpr (std::same_as<T, float>) {
       return std::stof(text);
     } else {
