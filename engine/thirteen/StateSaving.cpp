@@ -116,9 +116,9 @@ bool State::isPlayable() const {
     return player.isFinished() && !(player.isPassed() && player.isPassedBomb());
   };
   const auto isAccepted = [this](const Action& move) { return !refuses(move); };
+  // A seat to open without the required cards opens without them, as the hand editor may leave it.
   return std::ranges::none_of(players_, wouldGetTurn) && !isFinished(nextPlayer_) &&
-         getOwedCards() == required_ && (required_.empty() || isNewRound()) &&
-         std::ranges::any_of(getActions(), isAccepted);
+         (required_.empty() || isNewRound()) && std::ranges::any_of(getActions(), isAccepted);
 }
 
 }  // namespace engine_mrvk::thirteen

@@ -91,11 +91,22 @@ TEST(Saving, AGameThatCouldNotBePlayedOnIsRefused) {
       {{"player_2_ranking", "4"}, {"player_2_passed", "1"}, {"player_2_passed_bomb", "1"}},
       {{"required_collection", mask("5s")}},
       {{"winning_player_index", Nobody}, {"winning_collection", "0"}, {"player_2_passed", "1"}},
-      {{"winning_player_index", Nobody}, {"winning_collection", "0"}, {"required_collection", "1"}},
+      {{"required_collection", "1"}},
   };
   for (const SaveMap& damage : cases) {
     EXPECT_FALSE(State().load(midRound(damage))) << testing::PrintToString(damage);
   }
+}
+
+// The hand editor may give the three of spades away from the seat that was to open with it; the
+// moves then ask for it no more, and neither does loading.
+TEST(Saving, AnOpeningWhoseSeatLostTheThreeOfSpadesLoadsAndIsPlayedWithoutIt) {
+  SaveMap map = State(PointMode::CountCard, hands("4s 5s", "3s 6s", "7s", "8s"), 0).save();
+  map["required_collection"] = mask("3s");
+  State state;
+  ASSERT_TRUE(state.load(map));
+  EXPECT_TRUE(state.isLegalPlay(cards("4s")));
+  EXPECT_FALSE(state.getLegalMoves(0).empty());
 }
 
 }  // namespace
