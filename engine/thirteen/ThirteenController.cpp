@@ -94,6 +94,7 @@ void ThirteenController::refresh() {
 void ThirteenController::assignCollections(const Hands& hands) {
   command::AssignCollection assign;
   for (const unsigned seat : Seats) assign.setCollection(seat, hands[seat]);
+  withdrawMove();
   history_->processCommand(assign);
 }
 

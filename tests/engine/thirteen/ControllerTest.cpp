@@ -113,6 +113,20 @@ TEST_F(Controller, AssignedHandsAreSettledInSilenceAndCanBeUndone) {
   EXPECT_EQ(state().getCollections(), hands("4s 9s", "3s 5s", "Ks", "7s"));
 }
 
+TEST_F(Controller, AssignedHandsWithdrawTheMoveThatWasFoundForTheOldOnes) {
+  Rehearsal rehearsal;
+  controller().demoGame(short_);
+  controller().resume();
+  deliverEvents();
+  controller().think(1, std::chrono::milliseconds(10), std::chrono::milliseconds(100));
+  advance(0);  // The move comes back, and waits out its time.
+  const Hands edited = hands("3s 9s", "4s 5s", "6s 2h", "7s");
+  controller().assignCollections(edited);
+  advance(1'000);
+  EXPECT_EQ(state().getCollections(), edited);
+  EXPECT_THAT(deliverEvents(), IsEmpty());
+}
+
 TEST_F(Controller, VerifiesASelection) {
   const auto verify = [](const char* text) { return controller().verify(cards(text)); };
   controller().demoGame(hands("3sc 4s 2sc", "5sc 6sc 7sc 8sc Kscdh 2h", "9s Ah", "10s Js"));
