@@ -77,6 +77,20 @@ TEST_F(Loaders, OneCallbackWaitsAtATimeForTheNextBlock) {
   EXPECT_EQ(touches, 2);
 }
 
+// The handler of a read that failed belongs to a panel that is gone, and must reach no button.
+TEST_F(Loaders, AFailedReadLeavesNoHandlerWaiting) {
+  resources.write("Broken.xml", "<Panel size='400, 200'><Node block='onYes'/></Panel>");
+  auto* loader = qv::GenericLoader<Panel, qv::UiWidgetLoader>::loader(3);
+  EXPECT_EQ(qv::readLayout<Panel>("Broken", qv::standardLoaders().add("Panel", loader)), nullptr);
+  EXPECT_THAT(log.takeAssertions(), ElementsAre(HasSubstr("Broken")));
+  EXPECT_FALSE(qv::detail::UiWidgetCallback::getInstance().getActiveClickCallback());
+
+  const Panel* panel = read(R"(><Button size="30, 30" position="50, 50" block="unknown"/>)");
+  log.takeAssertions();
+  tap(Vec2{50, 50});
+  EXPECT_EQ(panel->story, "");
+}
+
 TEST_F(Loaders, PercentTypesAndZOrdersComeFromWhatWasReadBefore) {
   Panel* panel = read(R"(>
       <Layout name="a" localZOrder="4" size="100, 50" position="200, 20" sizeType="percent"
@@ -88,6 +102,18 @@ TEST_F(Loaders, PercentTypesAndZOrdersComeFromWhatWasReadBefore) {
   EXPECT_EQ(find<Layout>("a")->getBackgroundColor(), (Color{255, 0, 0, 9}));
   EXPECT_EQ(find("a")->getLocalZOrder(), 0);
   EXPECT_EQ(find("c")->getLocalZOrder(), 6);
+}
+
+TEST_F(Loaders, APercentOfAContainerOfSizeZeroIsReportedAndStaysFinite) {
+  resources.write("Flat.xml", R"(<Widget size="0, 0">
+      <Layout name="a" size="100, 50" position="20, 10" sizeType="percent" positionType="percent"/>
+    </Widget>)");
+  scene().addChild(qv::readLayout<Widget>("Flat", qv::standardLoaders()));
+  EXPECT_THAT(log.takeAssertions(), ElementsAre(HasSubstr("Flat.xml:2"), HasSubstr("Flat.xml:2")));
+  const auto* a = find<Widget>("a");
+  for (const Vec2 share : {a->getSizePercent(), a->getPositionPercent()}) {
+    EXPECT_TRUE(std::isfinite(share.x) && std::isfinite(share.y));
+  }
 }
 
 TEST_F(Loaders, TextEffectsAreGatheredAndCarryOverToTheNextText) {

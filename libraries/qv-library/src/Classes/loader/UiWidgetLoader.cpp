@@ -1,6 +1,7 @@
 #include "libraries/qv-library/src/Classes/loader/UiWidgetLoader.hpp"
 
 #include "libraries/qv-library/src/Classes/loader/UiWidgetCallback.hpp"
+#include "platform/stage/core/Log.hpp"
 #include "platform/stage/widgets/Widget.hpp"
 
 namespace qv {
@@ -11,10 +12,16 @@ Node* UiWidgetLoader::createNode(Node*, LayoutReader&) { return make<Widget>(); 
 
 bool UiWidgetLoader::applyProperty(Node& node, const Property& property, LayoutReader& reader) {
   auto& widget = static_cast<Widget&>(node);
-  const auto shareOf = [&](Vec2 length) {
-    return Vec2{length.x / property.container.width, length.y / property.container.height};
-  };
   const std::string& name = property.name;
+  // A share of nothing is no number; the widget gets none of it, and the layout is reported.
+  const auto shareOf = [&](Vec2 length) {
+    const Size whole = property.container;
+    if (whole.width == 0 || whole.height == 0) {
+      failAssertion(property.origin + ": " + name + " is a share of a container of size zero");
+    }
+    const auto share = [](float part, float of) { return of == 0 ? 0 : part / of; };
+    return Vec2{share(length.x, whole.width), share(length.y, whole.height)};
+  };
   if (name == "block") {
     qv::detail::UiWidgetCallback::getInstance().attachTo(widget);
   } else if (name == "enabled") {
