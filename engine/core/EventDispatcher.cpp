@@ -20,7 +20,7 @@ EventDispatcher::~EventDispatcher() {
 
 void EventDispatcher::addListener(Listener* listener, int priority) {
   assert(listener && (!listener->dispatcher_ || listener->dispatcher_ == this));
-  if (deliveryDepth_ > 0) return;
+  if (!delivering_.empty()) return;
   std::erase_if(listeners_, [](const Entry& entry) { return !entry.listener; });
   const auto place =
       std::ranges::upper_bound(listeners_, priority, std::greater(), &Entry::priority);
@@ -55,11 +55,14 @@ const EventPtr& EventDispatcher::getNextEvent() const {
 void EventDispatcher::dispatchEvent(const EventPtr& event) {
   // `event` may be the queue's own pointer, which a callback can clear away.
   const detail::StateEventBase* delivered = event.get();
-  if (!delivered) return;
+  // A callback that delivers the queue, as leaving the table does, finds its own event at the
+  // front; that one is being heard already, and is heard once.
+  if (!delivered || std::ranges::find(delivering_, delivered) != delivering_.end()) return;
 
-  ++deliveryDepth_;
+  delivering_.push_back(delivered);
   const ScopeExit endDelivery([this] {
-    if (--deliveryDepth_ == 0) retired_.clear();
+    delivering_.pop_back();
+    if (delivering_.empty()) retired_.clear();
   });
   for (const Entry& entry : listeners_) {
     if (delivered->canDispatch(entry.listener)) delivered->dispatch(entry.listener);
@@ -88,7 +91,7 @@ void EventDispatcher::enumerateEvents(const Predicate& consume) {
 }
 
 void EventDispatcher::popEvent() {
-  if (deliveryDepth_ > 0) retired_.push_back(std::move(queue_.front()));
+  if (!delivering_.empty()) retired_.push_back(std::move(queue_.front()));
   queue_.pop_front();
   ++popCount_;
 }

@@ -35,7 +35,7 @@ public:
   const EventPtr& getNextEvent() const;
   std::size_t getEventCount() const { return queue_.size(); }
 
-  // Delivers `event` now, past the queue.
+  // Delivers `event` now, past the queue; nothing if it is being delivered already.
   void dispatchEvent(const EventPtr& event);
 
   // Deliver, or drop, events from the front for as long as `accepts` holds; all if it is empty. An
@@ -57,7 +57,7 @@ private:
   std::deque<EventPtr> queue_;
   EventVector retired_;  // Cleared from a callback, and perhaps still being delivered.
   std::uint64_t popCount_ = 0;
-  unsigned deliveryDepth_ = 0;
+  std::vector<const detail::StateEventBase*> delivering_;  // the innermost last
 };
 
 }  // namespace engine_mrvk::core

@@ -106,6 +106,22 @@ TEST_F(Dispatcher, ACallbackMayClearTheQueueAndStartAnotherStory) {
   EXPECT_EQ(heard_, "now 1 new ");
 }
 
+// Whatever empties the queue from a callback delivers the rest, and not the event being heard.
+TEST_F(Dispatcher, ACallbackThatDeliversTheQueueHearsItsOwnEventOnce) {
+  list_.addListener<Ping>(hearAs("a"), 1);
+  list_.addListener<Ping>(
+      [](const std::string& text) {
+        if (text == "1") events().dispatchEvents();
+      },
+      0);
+  list_.addListener<Ping>(hearAs("b"), -1);
+  push("1");
+  push("2");
+  events().dispatchEvents();
+  EXPECT_EQ(heard_, "a1 a2 b2 b1 ");
+  EXPECT_FALSE(events().getNextEvent());
+}
+
 TEST_F(Dispatcher, AResetManagerForgetsListenersThatOutliveIt) {
   list_.addListener<Ping>(hearAs("old"), 0);
   push("stale");
