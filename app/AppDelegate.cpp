@@ -13,6 +13,7 @@
 #include "app/services/AdsBuilder.hpp"
 #include "app/services/Factories.hpp"
 #include "app/services/ServiceLocator.hpp"
+#include "platform/stage/core/EnumTable.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
 #include "platform/stage/scene/Director.hpp"
@@ -28,8 +29,11 @@ struct Package {
   const char* name;
 };
 
-// By `ResourcesPackage`.
-constexpr std::array<Package, 3> Packages{{{1, "iphone"}, {2, "iphonehd"}, {4, "ipadhd"}}};
+constexpr stage::EnumTable<ResourcesPackage, Package, ResourcesPackageCount> Packages{{
+    {ResourcesPackage::Low, {1, "iphone"}},
+    {ResourcesPackage::High, {2, "iphonehd"}},
+    {ResourcesPackage::Highest, {4, "ipadhd"}},
+}};
 
 constexpr std::array SearchPaths{"Resources-gen",        "Resources-gen/scenes",
                                  "Resources-gen/fonts",  "Resources-gen/auto",
@@ -60,7 +64,7 @@ void registerServices() {
 }
 
 void usePackage(ResourcesPackage choice) {
-  const Package& package = Packages.at(static_cast<std::size_t>(choice));
+  const Package& package = Packages[choice];
   const std::string name = package.name;
   director().setContentScaleFactor(package.contentScale);
   for (const char* path : SearchPaths) files().addSearchPath(path);

@@ -1,9 +1,8 @@
 #include "app/services/CommonAudio.hpp"
 
-#include <array>
-
 #include "Classes/components/DataIds.hpp"
 #include "platform/stage/audio/Mixer.hpp"
+#include "platform/stage/core/EnumTable.hpp"
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Random.hpp"
 
@@ -12,30 +11,32 @@ namespace {
 
 using stage::mixer;
 
-// By `SoundEffect`.
-constexpr std::array<const char*, 23> EffectFiles{"button_click.mp3",
-                                                  "chia_bai.mp3",
-                                                  "win.mp3",
-                                                  "thua.mp3",
-                                                  "bo_qua.mp3",
-                                                  "toi_luot.mp3",
-                                                  nullptr,
-                                                  "chet_may_ne_con.mp3",
-                                                  "chiu_thua_di.mp3",
-                                                  "doi_heo_ne.mp3",
-                                                  "heo_ne.mp3",
-                                                  "tu_quy_ne.mp3",
-                                                  "ho_bao_ha_may.mp3",
-                                                  "may_ha_buoi.mp3",
-                                                  "lau_ba_co_luon.mp3",
-                                                  "le_di.mp3",
-                                                  "ngon_do_di.mp3",
-                                                  "downcards.mp3",
-                                                  "downcardshard.mp3",
-                                                  "downcardssoft.mp3",
-                                                  "dung_lai.mp3",
-                                                  "rut_bai_0.mp3",
-                                                  "rut_bai_1.mp3"};
+// Silence is a sound of its own, and has no file.
+constexpr stage::EnumTable<SoundEffect, const char*, SoundEffectCount> EffectFiles{{
+    {SoundEffect::ButtonClick, "button_click.mp3"},
+    {SoundEffect::Deal, "chia_bai.mp3"},
+    {SoundEffect::Win, "win.mp3"},
+    {SoundEffect::Lose, "thua.mp3"},
+    {SoundEffect::Pass, "bo_qua.mp3"},
+    {SoundEffect::YourTurn, "toi_luot.mp3"},
+    {SoundEffect::Silence, nullptr},
+    {SoundEffect::TakeThat, "chet_may_ne_con.mp3"},
+    {SoundEffect::GiveUp, "chiu_thua_di.mp3"},
+    {SoundEffect::PairOfTwos, "doi_heo_ne.mp3"},
+    {SoundEffect::SingleTwo, "heo_ne.mp3"},
+    {SoundEffect::FourOfAKind, "tu_quy_ne.mp3"},
+    {SoundEffect::ThinkYouAreTough, "ho_bao_ha_may.mp3"},
+    {SoundEffect::NotSoFast, "may_ha_buoi.mp3"},
+    {SoundEffect::TakingForever, "lau_ba_co_luon.mp3"},
+    {SoundEffect::HurryUp, "le_di.mp3"},
+    {SoundEffect::BeatThis, "ngon_do_di.mp3"},
+    {SoundEffect::Land, "downcards.mp3"},
+    {SoundEffect::LandHard, "downcardshard.mp3"},
+    {SoundEffect::LandSoftly, "downcardssoft.mp3"},
+    {SoundEffect::Slam, "dung_lai.mp3"},
+    {SoundEffect::Draw, "rut_bai_0.mp3"},
+    {SoundEffect::DrawQuickly, "rut_bai_1.mp3"},
+}};
 
 constexpr float IdleMusicVolume = 0.4f;
 constexpr float MusicVolume = 0.5f;
@@ -52,7 +53,7 @@ void CommonAudio::setSoundEffectEnabled(bool on) {
 }
 
 void CommonAudio::playSoundEffect(SoundEffect effect) {
-  const char* file = EffectFiles.at(static_cast<std::size_t>(effect));
+  const char* file = EffectFiles[effect];
   if (file && isSoundEffectEnabled()) mixer().playEffect(file);
 }
 

@@ -1,25 +1,45 @@
 #include "plugin/analytics/HitFields.hpp"
 
-#include <array>
 #include <locale>
 #include <sstream>
+
+#include "platform/stage/core/EnumTable.hpp"
 
 namespace halvoren::plugin::analytics {
 namespace {
 
-// In the order of `Field`.
-constexpr std::array FieldNames{"cd", "cm",  "t",   "pr",  "pa",  "pal", "pls", "ti",
-                                "tr", "exd", "exf", "utv", "utt", "utc", "utl", "sn",
-                                "sa", "st",  "ec",  "ea",  "el",  "ev",  "cd"};
-static_assert(FieldNames.size() == static_cast<std::size_t>(Field::ScreenName) + 1);
+// The screen's name goes as a custom dimension.
+constexpr stage::EnumTable<Field, const char*, FieldCount> FieldNames{{
+    {Field::CustomDimension, "cd"},
+    {Field::CustomMetric, "cm"},
+    {Field::HitType, "t"},
+    {Field::Product, "pr"},
+    {Field::ProductAction, "pa"},
+    {Field::ProductActionList, "pal"},
+    {Field::ProductListSource, "pls"},
+    {Field::TransactionId, "ti"},
+    {Field::TransactionRevenue, "tr"},
+    {Field::ExceptionDescription, "exd"},
+    {Field::ExceptionFatal, "exf"},
+    {Field::TimingVariable, "utv"},
+    {Field::TimingValue, "utt"},
+    {Field::TimingCategory, "utc"},
+    {Field::TimingLabel, "utl"},
+    {Field::SocialNetwork, "sn"},
+    {Field::SocialAction, "sa"},
+    {Field::SocialTarget, "st"},
+    {Field::EventCategory, "ec"},
+    {Field::EventAction, "ea"},
+    {Field::EventLabel, "el"},
+    {Field::EventValue, "ev"},
+    {Field::ScreenName, "cd"},
+}};
 
 std::string impressionListPrefix(unsigned listIndex) { return "&il" + std::to_string(listIndex); }
 
 }  // namespace
 
-std::string keyOf(Field field) {
-  return std::string("&") + FieldNames.at(static_cast<std::size_t>(field));
-}
+std::string keyOf(Field field) { return std::string("&") + FieldNames[field]; }
 
 std::string keyOf(Field field, unsigned index) { return keyOf(field) + std::to_string(index); }
 

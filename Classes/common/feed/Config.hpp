@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "Classes/common/feed/AppEvent.hpp"
@@ -13,6 +14,8 @@ namespace morvantelisk {
 
 // Sets of pictures, at one, two and four pixels a point.
 enum class ResourcesPackage { Low, High, Highest };
+inline constexpr std::size_t ResourcesPackageCount =
+    static_cast<std::size_t>(ResourcesPackage::Highest) + 1;
 
 // The game's fixed values, and what the last feed said.
 class Config {

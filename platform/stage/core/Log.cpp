@@ -1,5 +1,7 @@
 #include "platform/stage/core/Log.hpp"
 
+#include "platform/stage/core/EnumTable.hpp"
+
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -12,9 +14,14 @@ namespace {
 void writeToStandardError(const LogEntry& entry) {
   static const bool showDebug = std::getenv("MORVANTELISK_DEBUG") != nullptr;
   if (entry.level == LogLevel::Debug && !showDebug) return;
-  constexpr std::array names{"debug", "info", "warning", "error"};
-  std::fprintf(stderr, "%s [%s] %s\n", names[static_cast<std::size_t>(entry.level)],
-               entry.tag.c_str(), entry.message.c_str());
+  constexpr EnumTable<LogLevel, const char*, LogLevelCount> Names{{
+      {LogLevel::Debug, "debug"},
+      {LogLevel::Info, "info"},
+      {LogLevel::Warning, "warning"},
+      {LogLevel::Error, "error"},
+  }};
+  std::fprintf(stderr, "%s [%s] %s\n", Names[entry.level], entry.tag.c_str(),
+               entry.message.c_str());
 }
 
 struct Log {

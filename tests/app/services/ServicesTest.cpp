@@ -113,11 +113,40 @@ TEST_F(Services, TheConfigurationKeepsItsDefaultsAsText) {
 using Audio = support::GameTest;
 
 TEST_F(Audio, EveryEffectHasItsOwnFileAndIsSilentWhenSwitchedOff) {
+  // The sounds' recipes make these files, under these names.
+  const std::vector<std::pair<SoundEffect, std::vector<std::string>>> files{
+      {SoundEffect::ButtonClick, {"button_click.mp3"}},
+      {SoundEffect::Deal, {"chia_bai.mp3"}},
+      {SoundEffect::Win, {"win.mp3"}},
+      {SoundEffect::Lose, {"thua.mp3"}},
+      {SoundEffect::Pass, {"bo_qua.mp3"}},
+      {SoundEffect::YourTurn, {"toi_luot.mp3"}},
+      {SoundEffect::Silence, {}},
+      {SoundEffect::TakeThat, {"chet_may_ne_con.mp3"}},
+      {SoundEffect::GiveUp, {"chiu_thua_di.mp3"}},
+      {SoundEffect::PairOfTwos, {"doi_heo_ne.mp3"}},
+      {SoundEffect::SingleTwo, {"heo_ne.mp3"}},
+      {SoundEffect::FourOfAKind, {"tu_quy_ne.mp3"}},
+      {SoundEffect::ThinkYouAreTough, {"ho_bao_ha_may.mp3"}},
+      {SoundEffect::NotSoFast, {"may_ha_buoi.mp3"}},
+      {SoundEffect::TakingForever, {"lau_ba_co_luon.mp3"}},
+      {SoundEffect::HurryUp, {"le_di.mp3"}},
+      {SoundEffect::BeatThis, {"ngon_do_di.mp3"}},
+      {SoundEffect::Land, {"downcards.mp3"}},
+      {SoundEffect::LandHard, {"downcardshard.mp3"}},
+      {SoundEffect::LandSoftly, {"downcardssoft.mp3"}},
+      {SoundEffect::Slam, {"dung_lai.mp3"}},
+      {SoundEffect::Draw, {"rut_bai_0.mp3"}},
+      {SoundEffect::DrawQuickly, {"rut_bai_1.mp3"}},
+  };
+  ASSERT_EQ(files.size(), SoundEffectCount);
   launch();
-  for (int effect = 0; effect <= 22; ++effect) audio().playSoundEffect(SoundEffect{effect});
-  EXPECT_EQ(std::set(effectsPlayed.begin(), effectsPlayed.end()).size(), 22u);
-  for (const auto& file : effectsPlayed) EXPECT_TRUE(stage::files().exists(file)) << file;
-  EXPECT_EQ(effectsPlayed[13], "lau_ba_co_luon.mp3");
+  for (const auto& [effect, file] : files) {
+    effectsPlayed.clear();
+    audio().playSoundEffect(effect);
+    EXPECT_EQ(effectsPlayed, file) << static_cast<int>(effect);
+    for (const auto& played : effectsPlayed) EXPECT_TRUE(stage::files().exists(played)) << played;
+  }
 
   effectsPlayed.clear();
   audio().playRandomSoundEffectInList({});

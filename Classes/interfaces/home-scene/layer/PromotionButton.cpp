@@ -1,12 +1,11 @@
 #include "Classes/interfaces/home-scene/layer/PromotionButton.hpp"
 
-#include <array>
-
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Links.hpp"
 #include "Classes/common/localization/MultilingualLabel.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
+#include "platform/stage/core/EnumTable.hpp"
 
 namespace morvantelisk {
 namespace {
@@ -14,8 +13,13 @@ namespace {
 constexpr stage::Color Dimmed{128, 128, 128};
 
 Link storePageOf(CrossPromotion game) {
-  constexpr std::array Pages{Link::Virn, Link::Fostrel, Link::Grimbel, Link::Qesk};
-  return Pages.at(static_cast<std::size_t>(game));
+  constexpr stage::EnumTable<CrossPromotion, Link, CrossPromotionCount> Pages{{
+      {CrossPromotion::Virn, Link::Virn},
+      {CrossPromotion::Fostrel, Link::Fostrel},
+      {CrossPromotion::Grimbel, Link::Grimbel},
+      {CrossPromotion::Qesk, Link::Qesk},
+  }};
+  return Pages[game];
 }
 
 }  // namespace
