@@ -47,7 +47,7 @@ void ActionShake::update(float progress) {
     return node->setPosition({});
   }
   const float time = accumulated / getDuration();
-  const float amplitude = magnitude_ * std::min(2 - 2 * time, 1.0f);
+  const float amplitude = magnitude_ * envelope(time);
   const double place = start + speed_ * time;
   const auto offset = [&](double value) { return amplitude * static_cast<float>(2 * value - 1); };
   node->setPosition({offset(noise(place, 0)), offset(noise(0, place))});

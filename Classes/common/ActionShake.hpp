@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "platform/stage/actions/Action.hpp"
 
 namespace morvantelisk {
@@ -14,6 +16,10 @@ public:
       : Tween(seconds), speed_(speed), magnitude_(magnitude) {}
 
   void update(float progress) override;
+
+  // The share of the magnitude at `time`, from 0 to 1 of the shake: whole for the first half, and
+  // then fading to nothing.
+  static float envelope(float time) { return std::min(2 - 2 * time, 1.0f); }
 
   // Value noise, from -1 to 1 at the points of the lattice.
   static double noise(double x, double y);

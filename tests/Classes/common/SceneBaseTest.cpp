@@ -53,19 +53,21 @@ TEST_F(DeveloperAids, TheOutlineShowsOnlyWhereThePictureIsClear) {
   const auto textureOf = [](stage::Color color) {
     return stage::Ptr(stage::make<stage::Texture>(support::plainImage(40, 40, color)));
   };
-  const auto drawn = [&](stage::Color picture) {
+  const auto drawn = [&](stage::Color picture, stage::Vec2 at) {
     auto* sprite = stage::make<stage::Sprite>(stage::SpriteFrame::covering(textureOf(picture)));
+    sprite->setAnchorPoint({});
     sprite->setProgramState(createShapeOutlineState());
     sprite->getProgramState()->setUniformCallback(
         "u_outline", [outline = textureOf(stage::colors::Black)](const stage::Uniform& uniform) {
           uniform.set(*outline);
         });
     find<SceneBase>()->addChild(sprite, 1);
-    return colorAt(screenshot(), {2, 2});
+    return colorAt(screenshot(), at);
   };
-  EXPECT_EQ(drawn(stage::colors::Red), stage::colors::Red);
-  const stage::Color tint = drawn(stage::colors::Clear);
-  for (const int channel : {tint.r, tint.g, tint.b}) EXPECT_NEAR(channel, 153, 80);
+  EXPECT_EQ(drawn(stage::colors::Red, {2, 2}), stage::colors::Red);
+  // At the corner where the tint's swing has no room, the outline shows its base grey of 0.6.
+  const stage::Color base = drawn(stage::colors::Clear, {0.5f, 19.5f});
+  for (const int channel : {base.r, base.g, base.b}) EXPECT_NEAR(channel, 153, 3);
 }
 
 }  // namespace

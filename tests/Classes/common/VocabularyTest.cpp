@@ -35,6 +35,30 @@ TEST_F(Vocabulary, EveryPersonaAndStickerHasItsPictureAndName) {
   EXPECT_EQ(director().getOverlay().getChildrenCount(), 0u);
 }
 
+// The seats pick a sticker by how glad they are, so each one's gladness is part of the game.
+TEST(Stickers, EachHasItsPictureItsGladnessAndItsPlace) {
+  using namespace emotions;
+  const struct {
+    const Emotion* sticker;
+    const char* picture;
+    int point;
+  } stickers[] = {
+      {Ahhh, "ahhh.png", -1},    {Angry, "angry.png", -2},        {ChongMat, "chongmat.png", -1},
+      {Cry, "cry.png", -1},      {Cry_2, "cry-2.png", 1},         {Cry_3, "cry-3.png", 0},
+      {GG, "gg.png", -1},        {Hehe, "hehe.png", 2},           {Hehe_2, "hehe-2.png", 2},
+      {Hehe_3, "hehe-3.png", 2}, {Killyou, "killyou.png", -2},    {Killyou_2, "killyou-2.png", -1},
+      {Oops, "oops.png", 0},     {Pokerface, "pokerface.png", 0}, {Pudency, "pudency.png", 1},
+      {Sad, "sad.png", -1},      {Sleepy, "sleepy.png", 0},       {Stick, "stick.png", -1},
+      {Sweat, "sweat.png", -1},
+  };
+  for (unsigned id = 0; id < std::size(stickers); ++id) {
+    const auto& [sticker, picture, point] = stickers[id];
+    EXPECT_EQ(sticker->getId(), id) << picture;
+    EXPECT_EQ(sticker->getTextureName(), picture);
+    EXPECT_EQ(sticker->getEmotionPoint(), point) << picture;
+  }
+}
+
 TEST_F(Vocabulary, VipTablesHoldAtTheirEdges) {
   launch();
   const std::array<int, 3> cases[] = {{2, 0, 2},  {6, 1, 3},   {7, 2, 0},
@@ -67,6 +91,10 @@ TEST_F(Vocabulary, AShakeJoltsItsNodeAndLeavesItAtRest) {
   launch();
   EXPECT_NEAR(ActionShake::noise(0, 0), -0.28179, 1e-5);
   EXPECT_DOUBLE_EQ(ActionShake::noise(-943, 0), ActionShake::noise(-1000, 1));
+  for (const auto& [time, share] :
+       {std::pair{0.0f, 1.0f}, {0.5f, 1.0f}, {0.75f, 0.5f}, {1.0f, 0.0f}}) {
+    EXPECT_FLOAT_EQ(ActionShake::envelope(time), share) << time;
+  }
   Scene* scene = director().getRunningScene();
   scene->runAction(ActionShake::create(0.2f, 4, 4));
   step();

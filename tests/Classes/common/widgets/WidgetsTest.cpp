@@ -64,8 +64,21 @@ TEST_F(CommonWidgets, TheAdPlaceholderStretchesItsPictureAndFitsItsLettering) {
 }
 
 TEST_F(CommonWidgets, APlainLayoutOpensAsAScene) {
-  const Scene* scene = LayoutUtils::getInstance().openScene(layout("<Sprite frame='chip.png'/>"));
-  EXPECT_NE(dynamic_cast<Sprite*>(scene->getChildByTag(LayoutUtils::RootTag)), nullptr);
+  Scene* scene = LayoutUtils::getInstance().openScene(
+      layout("<Sprite frame='chip.png' position='30, 40'><Node name='inside'/></Sprite>"));
+  ASSERT_NE(scene, nullptr);
+  ASSERT_EQ(scene->getChildrenCount(), 1u);
+  const auto* root = dynamic_cast<Sprite*>(scene->getChildren().front().get());
+  ASSERT_NE(root, nullptr);
+  EXPECT_EQ(root->getTag(), LayoutUtils::RootTag);
+  EXPECT_EQ(root->getSpriteFrame().name, "chip.png");
+  EXPECT_EQ(root->getPosition(), (Vec2{30, 40}));
+  EXPECT_NE(root->getChildByName("inside"), nullptr);
+  EXPECT_EQ(scene->getContentSize(), windowSize());
+
+  EXPECT_EQ(LayoutUtils::getInstance().openScene(layout("<Sprite frame='chip.png' odd='1'/>")),
+            nullptr);
+  EXPECT_THAT(log.takeAssertions(), testing::ElementsAre(testing::HasSubstr("odd")));
 }
 
 TEST_F(CommonWidgets, TheLogosGlintShowsOnlyOnItsLettersOnceInSixSeconds) {

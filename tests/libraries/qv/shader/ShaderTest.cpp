@@ -11,6 +11,9 @@ namespace {
 
 using namespace stage;
 using support::LooksLike;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
 using Shaders = support::StageTest;
 
 TEST(ColorMatrices, MapColoursAsDefined) {
@@ -31,12 +34,36 @@ TEST(ColorMatrices, MapColoursAsDefined) {
   }
 }
 
-TEST(ColorMatrices, AreRebuiltOnlyAfterAChange) {
+TEST(ColorMatrices, AreRebuiltOnlyAfterAChangeAndThenFromEveryAdjustment) {
+  const auto expectMatrix = [](const qv::HsvProtocol& hsv, const glm::mat4& expected) {
+    for (int column = 0; column < 4; ++column) {
+      EXPECT_LT(glm::distance(hsv.getHsvMatrix()[column], expected[column]), 1e-5f) << column;
+    }
+  };
+  // Hue first, then saturation, brightness and contrast.
+  const auto all = [](float hue, float saturation, float brightness, float contrast) {
+    return qv::createContrastMatrix(contrast) * qv::createBrightnessMatrix(brightness) *
+           qv::createSaturationMatrix(saturation) * qv::createHueMatrix(hue);
+  };
   qv::HsvProtocol hsv;
+  hsv.updateMatrix();
+  expectMatrix(hsv, glm::mat4(1));
+  EXPECT_FALSE(hsv.updateMatrix());
+
   hsv.setSaturation(0.5f);
   EXPECT_TRUE(hsv.updateMatrix());
+  expectMatrix(hsv, all(0, 0.5f, 0, 1));
   hsv.setSaturation(0.5f);
   EXPECT_FALSE(hsv.updateMatrix());
+
+  hsv.setHue(90);
+  hsv.setContrast(2);
+  EXPECT_TRUE(hsv.updateMatrix());
+  expectMatrix(hsv, all(90, 0.5f, 0, 2));
+  hsv.setBrightness(0.2f);
+  hsv.setSaturation(1);
+  EXPECT_TRUE(hsv.updateMatrix());
+  expectMatrix(hsv, all(90, 1, 0.2f, 2));
 }
 
 TEST_F(Shaders, AnHsvSpriteDrawsWhatTheMatricesSayAndKeepsItsProgram) {
@@ -99,11 +126,24 @@ TEST_F(Shaders, TheRegistryReportsMisuseAndKeepsTheFirstOfAName) {
   qv::ShaderManager& shaders = qv::ShaderManager::getInstance();
   shaders.addShader("broken", "?", "?");
   qv::createHsvProgramState();
+  Program* first = shaders.getProgram("qv_hsv_program");
+  ASSERT_NE(first, nullptr);
   shaders.addShader("qv_hsv_program", "?", "?");
-  EXPECT_NE(shaders.getProgram("qv_hsv_program"), nullptr);
+  EXPECT_THAT(log.takeAssertions(), ElementsAre(HasSubstr("qv_hsv_program is added once")));
+  events().dispatch(RendererRecreatedEvent);
+  EXPECT_EQ(shaders.getProgram("qv_hsv_program"), first);
+
+  // A second one of a name that has not been compiled yet is not what gets compiled.
+  shaders.addShader("white", shader::PassThroughVertexSource,
+                    "precision mediump float;\nvoid main() { gl_FragColor = vec4(1.0); }\n");
+  shaders.addShader("white", "?", "?");
+  EXPECT_THAT(log.takeAssertions(), ElementsAre(HasSubstr("white is added once")));
+  EXPECT_NE(shaders.createProgramState("white"), nullptr);
+
   EXPECT_EQ(shaders.createProgramState("broken"), nullptr);
   EXPECT_EQ(shaders.getProgram("absent"), nullptr);
-  EXPECT_EQ(log.takeAssertions().size(), 3u);
+  EXPECT_THAT(log.takeAssertions(),
+              ElementsAre(HasSubstr("broken compiles"), HasSubstr("absent has been added")));
 }
 
 }  // namespace

@@ -87,7 +87,9 @@ TEST_F(DesktopHosts, HitsGoToTheDebugLog) {
   HalvorenPluginManager::getInstance()
       ->loadAnalyticsPlugin(AnalyticsPluginType::Google)
       ->trackEvent("Home scene", "Menu button", "", -1);
-  EXPECT_THAT(log.messages(), testing::Contains(testing::HasSubstr("Menu button")));
+  EXPECT_THAT(log.messages(stage::LogLevel::Debug),
+              ElementsAre(R"(sendHit({&ea: "Menu button", &ec: "Home scene", &el: "", &ev: "-1", )"
+                          R"(&t: "event"}))"));
   EXPECT_THAT(log.messages(stage::LogLevel::Info), testing::IsEmpty());
 }
 
