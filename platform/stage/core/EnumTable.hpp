@@ -20,7 +20,7 @@ public:
   };
 
   // A missing entry reaches here as a default one, whose key stands at the wrong place.
-  consteval EnumTable(const Entry (&entries)[Count]) {  // NOLINT(google-explicit-constructor)
+  consteval EnumTable(const Entry (&entries)[Count]) {
     for (std::size_t place = 0; place < Count; ++place) {
       if (static_cast<std::size_t>(entries[place].key) != place) {
         throw "each value of the enumeration needs its entry, in the enumeration's order";
