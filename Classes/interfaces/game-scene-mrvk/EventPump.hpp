@@ -19,7 +19,8 @@ public:
   void advance(Duration elapsed);
 
   // Delivers now all that has happened, and drops the turns. Whatever is about to empty the queue
-  // calls this first, or a move would go unsaved and a result unpaid.
+  // calls this first, or a move would go unsaved and a result unpaid. Called from a handler, as
+  // when a table is left from inside one, it passes over the event that is being heard.
   static void settle();
 
 private:
