@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/StateProtocol.hpp"
@@ -81,9 +82,16 @@ public:
   void applyAction(const Action& action, core::EventVector& events) override {
     play(nextPlayer_, action, &events);
   }
+  // Thirteen cards make well under a hundred pruned moves, but the hand editor can give one seat
+  // the whole deck, which makes this many.
+  static constexpr unsigned MostPrunedMoves = 327;
+
   // A uniform choice from the seat's pruned list, without an allocation.
   void playRandomMove(unsigned seat);
   void playRandomMove() { playRandomMove(nextPlayer_); }
+  // The same move, made as it was before its pass learnt from the list whether the seat could have
+  // beaten the table and listed the moves again to find out. Kept only to measure against.
+  void playRandomMoveListingTwice();
   void applyRandomAction() override { playRandomMove(); }
 
   // Ends and scores the game if a hand wins outright; among several, the first from `firstPlayer`.
@@ -104,6 +112,11 @@ private:
     return getCollection(nextPlayer_).contains(required_) ? required_ : CardCollection();
   }
 
+  template <bool ListOnce>
+  void makeRandomMove(unsigned seat);
+  // `play`, told whether the hand could beat the table where that is known already.
+  void makeMove(unsigned seat, const Action& action, core::EventVector* events,
+                std::optional<bool> couldBeat);
   void putDown(unsigned seat, CardCollection cards, core::EventVector* events);
   bool checkBombRound();
   void nextTurn(core::EventVector* events);
@@ -137,7 +150,10 @@ void State::findMoves(unsigned seat, auto&& report, FindTag auto tag) const {
   const auto offer = [&](CardCollection cards) { report(Action(cards)); };
 
   if (!isPassed(seat)) {
-    const auto offerIfOwed = [&, owed = getOwedCards()](CardCollection cards) {
+    const CardCollection owed = getOwedCards();
+    // Nothing is owed after the first play of a series, so the filter is nearly always idle.
+    if (owed.empty()) return generator.findLegalMoves(offer, tag);
+    const auto offerIfOwed = [&](CardCollection cards) {
       if (cards.contains(owed)) offer(cards);
     };
     return generator.findLegalMoves(offerIfOwed, tag);
