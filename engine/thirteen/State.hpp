@@ -33,7 +33,12 @@ public:
   PlayerRanking getRanking(unsigned seat) const { return players_[seat].getRanking(); }
   InstantWin getInstantWin(unsigned seat) const { return players_[seat].getInstantWin(); }
   long long getPoints(unsigned seat) const { return players_[seat].getPoints(); }
-  float getReward(unsigned seat) const override { return static_cast<float>(getPoints(seat)); }
+  // What the game moves the seat's money by, once it is over: its points, and what was announced
+  // for it without being added to them. That is the penalty of a frozen seat that nobody pays for,
+  // and in count-card mode an instant win's penalties and gain.
+  long long getOutcome(unsigned seat) const;
+  // The outcome, which is what the search weighs its moves by.
+  float getReward(unsigned seat) const override { return static_cast<float>(getOutcome(seat)); }
 
   PointMode getPointMode() const { return pointMode_; }
   // The table: the cards to beat, empty at the start of a round.
