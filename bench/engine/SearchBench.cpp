@@ -79,18 +79,26 @@ BENCHMARK(playoutsListingTwice);
 
 // Items are iterations, in trees of about the size that a move at the table grows. Each thread is
 // one worker; at the table they all stop by the clock, so here none waits for another either.
-void searchIterations(benchmark::State& run) {
+void searchIterationsBy(benchmark::State& run, Reward reward) {
   constexpr unsigned Iterations = 9000;
   const auto oneTree = Parameter::forIterations(1, 1, Iterations);
   unsigned deal = 0;
   for (auto _ : run) {
-    benchmark::DoNotOptimize(searchMove(freshDeal(deal), oneTree, deal));
+    benchmark::DoNotOptimize(searchMove(freshDeal(deal), oneTree, deal, reward));
     ++deal;
   }
   run.SetItemsProcessed(run.iterations() * Iterations);
 }
+
+void searchIterations(benchmark::State& run) { searchIterationsBy(run, Reward::Outcome); }
 BENCHMARK(searchIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchIterations)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same trees, weighed by the points alone as they once were.
+void searchIterationsCountingPoints(benchmark::State& run) {
+  searchIterationsBy(run, Reward::Points);
+}
+BENCHMARK(searchIterationsCountingPoints)->Unit(benchmark::kMillisecond);
 
 // From the request to the move, which should take no more than 125 ms.
 void requestFor110Milliseconds(benchmark::State& run) {
