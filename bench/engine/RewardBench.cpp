@@ -149,7 +149,7 @@ void gamesAgainstPointCounters(benchmark::State& run) {
   }
 }
 BENCHMARK(gamesAgainstPointCounters)
-    ->ArgNames({"iterations", "outcome"})
+    ->ArgNames({"tree_iterations", "outcome"})
     ->Args({1000, 1})
     ->Args({1000, 0})
     ->Iterations(1)
