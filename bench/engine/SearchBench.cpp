@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <new>
 
+#include "engine/Random.hpp"
 #include "engine/thirteen/Ai.hpp"
 #include "engine/thirteen/Rehearsal.hpp"
 #include "engine/thirteen/StateBuilder.hpp"
@@ -36,8 +37,9 @@ const State& freshDeal(std::size_t index) {
   return deals[index % deals.size()];
 }
 
-// Items are whole random games.
-void playouts(benchmark::State& run) {
+// Items are whole random games, from the same deals in the same order for either way of moving.
+template <auto move>
+void randomGames(benchmark::State& run) {
   freshDeal(0);
   std::size_t games = 0;
   std::size_t moves = 0;
@@ -45,30 +47,58 @@ void playouts(benchmark::State& run) {
   for (auto _ : run) {
     State state = freshDeal(games++);
     const std::size_t before = allocations;
-    for (; !state.isOver(); ++moves) state.playRandomMove();
+    for (; !state.isOver(); ++moves) move(state);
     allocated += allocations - before;
   }
   run.SetItemsProcessed(run.iterations());
   run.counters["moves"] = Counter(static_cast<double>(moves), Counter::kAvgIterations);
   if (allocated > 0) run.SkipWithError("a playout allocated");
 }
+
+void playouts(benchmark::State& run) {
+  randomGames<[](State& state) { state.playRandomMove(); }>(run);
+}
 BENCHMARK(playouts);
 BENCHMARK(playouts)->Threads(4)->UseRealTime();
 
+// Each game must come out as the engine's does, or the comparison means nothing.
+void playoutsListingTwice(benchmark::State& run) {
+  for (std::uint32_t deal = 0; deal < 256; ++deal) {
+    State engine = freshDeal(deal);
+    State before = engine;
+    setRandomSeed(deal);
+    while (!engine.isOver()) engine.playRandomMove();
+    setRandomSeed(deal);
+    while (!before.isOver()) before.playRandomMoveListingTwice();
+    if (engine != before) return run.SkipWithError("the two ways of moving played apart");
+  }
+  setRandomSeed(std::nullopt);
+  randomGames<[](State& state) { state.playRandomMoveListingTwice(); }>(run);
+}
+BENCHMARK(playoutsListingTwice);
+
 // Items are iterations, in trees of about the size that a move at the table grows. Each thread is
 // one worker; at the table they all stop by the clock, so here none waits for another either.
-void searchIterations(benchmark::State& run) {
+void searchIterationsBy(benchmark::State& run, Reward reward) {
   constexpr unsigned Iterations = 9000;
   const auto oneTree = Parameter::forIterations(1, 1, Iterations);
   unsigned deal = 0;
   for (auto _ : run) {
-    benchmark::DoNotOptimize(searchMove(freshDeal(deal), oneTree, deal));
+    benchmark::DoNotOptimize(searchMove(freshDeal(deal), oneTree, deal, reward));
     ++deal;
   }
   run.SetItemsProcessed(run.iterations() * Iterations);
 }
+
+void searchIterations(benchmark::State& run) { searchIterationsBy(run, Reward::Outcome); }
 BENCHMARK(searchIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchIterations)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The same trees, weighed by the points alone as they once were.
+void searchIterationsCountingPoints(benchmark::State& run) {
+  searchIterationsBy(run, Reward::Points);
+}
+BENCHMARK(searchIterationsCountingPoints)->Unit(benchmark::kMillisecond);
 
 // From the request to the move, which should take no more than 125 ms.
 void requestFor110Milliseconds(benchmark::State& run) {

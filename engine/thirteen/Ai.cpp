@@ -14,15 +14,23 @@ bool canSearch(const State& state) {
   });
 }
 
-Action searchMove(const State& state, const Parameter& parameter, std::uint32_t seed) {
+namespace {
+
+struct PointsReward {
+  float operator()(const State& state, unsigned seat) const {
+    return static_cast<float>(state.getPoints(seat));
+  }
+};
+
+template <class Reward>
+Action search(const State& state, const Parameter& parameter, std::uint32_t seed) {
   using namespace mcts_mrvk;
   constexpr float Exploration = 2;
-  assert(canSearch(state));
 
   auto builder = make_tree_builder(
       parallel::MajorSelection<Action>(&Action::hash, std::equal_to()), RandomizedNodeCreator(),
       selection::UpperConfidenceBound<SearchNode>(Exploration),
-      backpropagation::MaximizeRewardDifference<SearchNode, normalizer::ApproxSigmoid>(),
+      backpropagation::MaximizeRewardDifference<SearchNode, normalizer::ApproxSigmoid, Reward>(),
       selection::SelectMaxChild<SearchNode>());
   builder.setTimeLimit(parameter.timeLimit);
   builder.setIterationLimit(parameter.iterationLimit);
@@ -30,6 +38,16 @@ Action searchMove(const State& state, const Parameter& parameter, std::uint32_t 
   builder.setTreesPerThread(parameter.treesPerThread);
   builder.setSeed(seed);
   return builder.computeActions(state, parameter.logger);
+}
+
+}  // namespace
+
+Action searchMove(const State& state, const Parameter& parameter, std::uint32_t seed,
+                  Reward reward) {
+  assert(canSearch(state));
+  return reward == Reward::Outcome
+             ? search<mcts_mrvk::backpropagation::StateReward>(state, parameter, seed)
+             : search<PointsReward>(state, parameter, seed);
 }
 
 std::unique_ptr<Ai> createAi(const Parameter& parameter) {

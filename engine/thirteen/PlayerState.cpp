@@ -4,14 +4,11 @@
 
 namespace engine_mrvk::thirteen {
 
-void PlayerState::pass(CardCollection table) {
-  (passed_ ? passedBomb_ : passed_) = true;
-  if (shouldCompensate_) return;
-
+bool PlayerState::canBeat(CardCollection table) const {
   CardCollection playable;
   Generator(hand_, table)
       .findLegalMoves([&](CardCollection move) { playable |= move; }, find_optimized_tag());
-  shouldCompensate_ = !playable.empty();
+  return !playable.empty();
 }
 
 InstantWin PlayerState::checkInstantWin(bool firstMatch) {

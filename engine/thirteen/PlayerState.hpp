@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/thirteen/Cards.hpp"
@@ -30,7 +31,12 @@ public:
   bool isOutOfCards() const { return hand_.empty(); }
 
   void play(CardCollection cards) { hand_ -= cards; }
-  void pass(CardCollection table);
+  // Whether the hand could have beaten `table` is worked out here, unless the caller knows already.
+  // Inline, since nearly every move of a playout that is not a play is a pass.
+  void pass(CardCollection table, std::optional<bool> couldBeat = std::nullopt) {
+    (passed_ ? passedBomb_ : passed_) = true;
+    if (!shouldCompensate_) shouldCompensate_ = couldBeat ? *couldBeat : canBeat(table);
+  }
   void resetPassBomb() { passedBomb_ = isFinished(); }
   void newRound() { passed_ = passedBomb_ = isFinished(); }
   void finish(PlayerRanking ranking) {
@@ -48,6 +54,7 @@ public:
   bool operator==(const PlayerState&) const = default;
 
 private:
+  bool canBeat(CardCollection table) const;
   static bool visitFields(auto& self, unsigned seat, auto visit);
 
   bool passed_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/core/StateProtocol.hpp"
@@ -32,7 +33,12 @@ public:
   PlayerRanking getRanking(unsigned seat) const { return players_[seat].getRanking(); }
   InstantWin getInstantWin(unsigned seat) const { return players_[seat].getInstantWin(); }
   long long getPoints(unsigned seat) const { return players_[seat].getPoints(); }
-  float getReward(unsigned seat) const override { return static_cast<float>(getPoints(seat)); }
+  // What the game moves the seat's money by, once it is over: its points, and what was announced
+  // for it without being added to them. That is the penalty of a frozen seat that nobody pays for,
+  // and in count-card mode an instant win's penalties and gain.
+  long long getOutcome(unsigned seat) const;
+  // The outcome, which is what the search weighs its moves by.
+  float getReward(unsigned seat) const override { return static_cast<float>(getOutcome(seat)); }
 
   PointMode getPointMode() const { return pointMode_; }
   // The table: the cards to beat, empty at the start of a round.
@@ -81,9 +87,16 @@ public:
   void applyAction(const Action& action, core::EventVector& events) override {
     play(nextPlayer_, action, &events);
   }
+  // Thirteen cards make well under a hundred pruned moves, but the hand editor can give one seat
+  // the whole deck, which makes this many.
+  static constexpr unsigned MostPrunedMoves = 327;
+
   // A uniform choice from the seat's pruned list, without an allocation.
   void playRandomMove(unsigned seat);
   void playRandomMove() { playRandomMove(nextPlayer_); }
+  // The same move, made as it was before its pass learnt from the list whether the seat could have
+  // beaten the table and listed the moves again to find out. Kept only to measure against.
+  void playRandomMoveListingTwice();
   void applyRandomAction() override { playRandomMove(); }
 
   // Ends and scores the game if a hand wins outright; among several, the first from `firstPlayer`.
@@ -104,6 +117,11 @@ private:
     return getCollection(nextPlayer_).contains(required_) ? required_ : CardCollection();
   }
 
+  template <bool ListOnce>
+  void makeRandomMove(unsigned seat);
+  // `play`, told whether the hand could beat the table where that is known already.
+  void makeMove(unsigned seat, const Action& action, core::EventVector* events,
+                std::optional<bool> couldBeat);
   void putDown(unsigned seat, CardCollection cards, core::EventVector* events);
   bool checkBombRound();
   void nextTurn(core::EventVector* events);
@@ -137,7 +155,10 @@ void State::findMoves(unsigned seat, auto&& report, FindTag auto tag) const {
   const auto offer = [&](CardCollection cards) { report(Action(cards)); };
 
   if (!isPassed(seat)) {
-    const auto offerIfOwed = [&, owed = getOwedCards()](CardCollection cards) {
+    const CardCollection owed = getOwedCards();
+    // Nothing is owed after the first play of a series, so the filter is nearly always idle.
+    if (owed.empty()) return generator.findLegalMoves(offer, tag);
+    const auto offerIfOwed = [&](CardCollection cards) {
       if (cards.contains(owed)) offer(cards);
     };
     return generator.findLegalMoves(offerIfOwed, tag);

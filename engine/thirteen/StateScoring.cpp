@@ -55,6 +55,24 @@ public:
     announceEnd(winner, gain + fragmentTotal);
   }
 
+  // What the settlement announced for the seat and left out of its points.
+  static long long unpaid(const State& state, unsigned seat) {
+    using enum PlayerRanking;
+    const PlayerRanking ranking = state.getRanking(seat);
+    if (ranking == Frozen) {
+      const auto isPayer = [&](unsigned other) { return state.getRanking(other) == Compensating; };
+      return std::ranges::any_of(Seats, isPayer) ? 0 : owed(state, seat);
+    }
+    // Where rankings earn points, an instant win is settled in points alone.
+    if (Points::RewardsRanking) return 0;
+    if (ranking == InstantLoser) return owed(state, seat);
+    long long gain = 0;
+    if (ranking == InstantWinner) {
+      for (const unsigned other : Seats) gain -= other == seat ? 0 : owed(state, other);
+    }
+    return gain;
+  }
+
 private:
   using SeatList = StaticVector<unsigned, SeatCount>;
 
@@ -88,13 +106,18 @@ private:
     return NoPlayer;
   }
 
-  // Freezes the seat, and returns what it owes on top of that: a point a card, and its fragments
-  // where the freeze has not charged for them already.
+  // Freezes the seat, and returns what it owes on top of that.
   long long calculatePenaltyPoints(unsigned seat) {
     freeze(seat);
-    const long long cards = state_.getCollection(seat).size();
-    const long long owed = cards + (Points::RewardsRanking ? 0 : fragmentValue(seat));
-    const bool doubled = holdsAllCards(seat) && state_.getInstantWin() == InstantWin::None;
+    return owed(state_, seat);
+  }
+
+  // A point a card, and the fragments where a freeze has not charged for them already; twice that
+  // for a hand never played from.
+  static long long owed(const State& state, unsigned seat) {
+    const long long cards = state.getCollection(seat).size();
+    const long long owed = cards + (Points::RewardsRanking ? 0 : fragmentValue(state, seat));
+    const bool doubled = holdsAllCards(state, seat) && state.getInstantWin() == InstantWin::None;
     return doubled ? -2 * owed : -owed;
   }
 
@@ -118,14 +141,24 @@ private:
   }
 
   PlayerState& player(unsigned seat) { return state_.players_[seat]; }
-  bool holdsAllCards(unsigned seat) const { return state_.getCollection(seat).size() == HandSize; }
-  long long fragmentValue(unsigned seat) const {
-    return Fragmentor<Points>::evaluate(state_.getCollection(seat));
+  bool holdsAllCards(unsigned seat) const { return holdsAllCards(state_, seat); }
+  long long fragmentValue(unsigned seat) const { return fragmentValue(state_, seat); }
+  static bool holdsAllCards(const State& state, unsigned seat) {
+    return state.getCollection(seat).size() == HandSize;
+  }
+  static long long fragmentValue(const State& state, unsigned seat) {
+    return Fragmentor<Points>::evaluate(state.getCollection(seat));
   }
 
   State& state_;
   core::EventVector* events_;
 };
+
+long long State::getOutcome(unsigned seat) const {
+  return getPoints(seat) + points::visit(pointMode_, [&]<class Points>(Points) {
+           return Settlement<Points>::unpaid(*this, seat);
+         });
+}
 
 void State::checkFinished(unsigned seat, core::EventVector* events) {
   points::visit(pointMode_, [&]<class Points>(Points) {

@@ -8,22 +8,19 @@
 
 namespace engine_mrvk::thirteen {
 
-namespace {
-
-// Thirteen cards make well under a hundred pruned moves, but the hand editor can give one seat the
-// whole deck, which makes this many.
-constexpr unsigned MostPrunedMoves = 327;
-
-}  // namespace
-
 void State::play(unsigned seat, const Action& action, core::EventVector* events) {
+  makeMove(seat, action, events, std::nullopt);
+}
+
+void State::makeMove(unsigned seat, const Action& action, core::EventVector* events,
+                     std::optional<bool> couldBeat) {
   if (refuses(action)) return;
   lastPlayer_ = seat;
   lastCollection_ = action.getCollection();
 
   PlayerState& player = players_[seat];
   if (action.isPass()) {
-    player.pass(table_);
+    player.pass(table_, couldBeat);
     StateEventPusher::push<PassEvent>(events, seat, player.getCardCollection());
   } else {
     putDown(seat, lastCollection_, events);
@@ -33,7 +30,8 @@ void State::play(unsigned seat, const Action& action, core::EventVector* events)
 }
 
 // Flattened, since the search spends nearly all its time here.
-[[gnu::flatten]] void State::playRandomMove(unsigned seat) {
+template <bool ListOnce>
+[[gnu::flatten]] void State::makeRandomMove(unsigned seat) {
   StaticVector<CardCollection, MostPrunedMoves> moves;
   findMoves(
       seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
@@ -41,8 +39,17 @@ void State::play(unsigned seat, const Action& action, core::EventVector* events)
   if (moves.empty()) return pass(seat);
 
   std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
-  play(seat, Action(moves[moves.size() == 1 ? 0 : choose(ThreadRandom::get().playout)]));
+  const Action chosen(moves[moves.size() == 1 ? 0 : choose(ThreadRandom::get().playout)]);
+  // A seat that has not passed in this round is offered the pass only when it owes no cards, and
+  // then its list is the one that says whether it could beat the table: anything after the pass
+  // would. A seat that passed before has a shorter list, and its pass works the answer out.
+  const bool complete = ListOnce && !isPassed(seat);
+  makeMove(seat, chosen, nullptr, complete ? std::optional(moves.size() > 1) : std::nullopt);
 }
+
+[[gnu::flatten]] void State::playRandomMove(unsigned seat) { makeRandomMove<true>(seat); }
+
+[[gnu::flatten]] void State::playRandomMoveListingTwice() { makeRandomMove<false>(nextPlayer_); }
 
 void State::putDown(unsigned seat, CardCollection cards, core::EventVector* events) {
   const CardCollection beaten = std::exchange(table_, cards);

@@ -115,5 +115,38 @@ TEST(Search, BeatsThreeRandomSeats) {
   EXPECT_GE(wins, Games * 82 / 100);
 }
 
+// A seat frozen with all thirteen cards pays for them twice over, though in count-card mode nobody
+// adds that to its points. Where an opponent is close to going out, a seat that has not played yet
+// must play while it can, whatever it has to give up.
+TEST(Search, PlaysRatherThanBeFrozen) {
+  const char* low = "3cd 4c 5cd 6c 7cd 8c 9cd 10c Jc";
+  const char* high = "4dh 5h 6dh 7h 8dh 9h 10dh Qsc";
+  const struct {
+    Hands hands;
+    unsigned first;
+    const char* lead;
+  } positions[] = {
+      {hands("3s Kh", low, "4s 5s 6d 8s 10s Qd", "4d 6s 7s 8d 9s 10d Jd"), 0, "3s"},
+      {hands("4sh Ah Kd", low, "5s 6d 8s 10s Qd", "6s 7s 8d 9s 10d Jd Ks"), 0, "4sh"},
+      {hands("3s 4s 5s Jd", "6s Qd 2d 9c", high, "3c 7c 7s 8c 9s 10s"), 1, "6s"},
+      {hands("3sc 4sc 5s 6s 7c 9sc Jscd Qh", "4d 5d 6d 10s Qd", "3h 5c Kc Kd Ah Ad As", "8scd Ks"),
+       3, "8scd"},
+  };
+  constexpr unsigned RequestsEach = 10;
+  const auto search = Parameter::forTime(110ms);
+
+  unsigned passes = 0;
+  for (const auto& position : positions) {
+    State state(PointMode::CountCard, position.hands, position.first);
+    state.applyAction(Action(cards(position.lead)));
+    ASSERT_EQ(state.getCollection(state.getNextPlayerIndex()).size(), HandSize);
+    for (unsigned seed = 0; seed < RequestsEach; ++seed) {
+      passes += searchMove(state, search, seed).isPass();
+    }
+  }
+  RecordProperty("passes", static_cast<int>(passes));
+  EXPECT_LE(passes, std::size(positions) * RequestsEach * 5 / 100);
+}
+
 }  // namespace
 }  // namespace engine_mrvk::thirteen

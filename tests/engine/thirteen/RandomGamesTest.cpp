@@ -16,7 +16,12 @@ class RandomGames : public ControllerFixture, public testing::WithParamInterface
 protected:
   RandomGames() {
     open(GetParam());
-    listeners_.addListener<NewGameEvent>([this](auto&&...) { played_ = {}; }, 0);
+    listeners_.addListener<NewGameEvent>(
+        [this](auto&&...) {
+          played_ = {};
+          paid_ = {};
+        },
+        0);
     listeners_.addListener<PlayEvent>(
         [this](unsigned, CardCollection, CardCollection cards, CardCollection) {
           EXPECT_FALSE(played_.intersects(cards));
@@ -29,6 +34,7 @@ protected:
           const bool hasLost = then.isFinished(seat) && !hasWon(then, seat);
           EXPECT_FALSE(hasLost && change > 0);
           balance_ += change;
+          paid_[seat] += change;
         },
         0);
   }
@@ -89,6 +95,11 @@ protected:
     ASSERT_TRUE(state().isOver());
     ASSERT_EQ(std::ranges::count_if(Seats, [](unsigned seat) { return hasWon(state(), seat); }), 1);
     ASSERT_TRUE(GetParam() != PointMode::CountCard || balance_ == 0);
+    // What the table pays a seat is what the search counts on.
+    for (const unsigned seat : Seats) {
+      EXPECT_TRUE(GetParam() != PointMode::CountCard || paid_[seat] == state().getOutcome(seat))
+          << seat << " was paid " << paid_[seat];
+    }
   }
 
   Rehearsal seeded_{static_cast<unsigned>(GetParam())};
@@ -96,6 +107,7 @@ protected:
   core::StateListenerList listeners_;
   CardCollection played_;
   long long balance_ = 0;
+  TotalPoints paid_{};  // In this game, by seat.
 };
 
 TEST_P(RandomGames, KeepEveryInvariant) {

@@ -116,6 +116,54 @@ TEST(Scoring, AFrozenSeatThatHeldBackPaysForAllTheFrozenAndLeadsNext) {
   EXPECT_EQ(alone.getRanking(2), PlayerRanking::Frozen);
 }
 
+// The money that a game moves: the points, and the penalties that only the events carry.
+TEST(Scoring, TheOutcomeCountsWhatWasOnlyAnnounced) {
+  const auto outcomeOf = [](const State& state) {
+    TotalPoints outcome;
+    for (const unsigned seat : Seats) outcome[seat] = state.getOutcome(seat);
+    return outcome;
+  };
+  const struct {
+    PointMode mode;
+    Hands hands;
+    std::initializer_list<const char*> moves;
+    TotalPoints points;
+    TotalPoints outcome;
+  } cases[] = {
+      {PointMode::CountCard,
+       hands("As", Low, "Ks", "Kc"),
+       {"As"},
+       {28, 0, -1, -1},
+       {28, -26, -1, -1}},
+      {PointMode::Score, hands("As", Low, "Ks", "Kc"), {"As"}, {28, -6, -7, -7}, {28, -32, -7, -7}},
+      {PointMode::Casino,
+       hands("As", Low, "Ks", "Kc"),
+       {"As"},
+       {28, -4, -5, -5},
+       {28, -30, -5, -5}},
+      // The seat that pays for both frozen seats has it in its points; the other pays nothing.
+      {PointMode::CountCard,
+       hands("Jh As", Low, High, "Ks"),
+       {"Jh", "", "", "", "As"},
+       {53, 0, -52, -1},
+       {53, 0, -52, -1}},
+  };
+  for (const auto& c : cases) {
+    State state(c.mode, c.hands, 0);
+    for (const char* move : c.moves) state.applyAction(Action(cards(move)));
+    EXPECT_EQ(pointsOf(state), c.points);
+    EXPECT_EQ(outcomeOf(state), c.outcome);
+  }
+
+  State instant(PointMode::CountCard, hands(Low, "2scdh", "3s", "Kscdh Ascdh"), 2);
+  instant.checkInstantWin(false, 2);
+  EXPECT_EQ(pointsOf(instant), (TotalPoints{0, 0, 0, 0}));
+  EXPECT_EQ(outcomeOf(instant), (TotalPoints{-13, -14, -1, 28}));
+  State scored(PointMode::Score, hands(Low, "2scdh", "3s", "Kscdh Ascdh"), 2);
+  scored.checkInstantWin(false, 2);
+  EXPECT_EQ(outcomeOf(scored), pointsOf(scored));
+}
+
 TEST(Scoring, TheFirstInstantWinFromTheLeaderTakesTheGame) {
   State state(PointMode::CountCard, hands(Low, "2scdh", "3s", "Kscdh Ascdh"), 2);
   core::EventVector events;

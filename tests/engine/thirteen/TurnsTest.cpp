@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/thirteen/Rehearsal.hpp"
+#include "engine/thirteen/StateBuilder.hpp"
 #include "tests/engine/thirteen/Moves.hpp"
 
 namespace engine_mrvk::thirteen {
@@ -93,6 +94,32 @@ TEST(Turns, TheRandomMoveIsUniformOverThePrunedList) {
   }
   EXPECT_EQ(counts.size(), moves.size());
   for (const Action& move : moves) EXPECT_NEAR(counts[move.getCollection()], Expected, 200);
+}
+
+// The random move knows from its own list whether a pass held back a move that would have beaten
+// the table; a seat that passed earlier in a bomb round works it out again.
+TEST(Turns, ARandomMoveLeavesTheStateAsMakingTheSameMoveDoes) {
+  const Rehearsal seeded;
+  std::map<std::pair<bool, bool>, int> passes;  // By whether the seat had passed, and could beat.
+  for (const PointMode mode : {PointMode::Score, PointMode::Casino, PointMode::CountCard}) {
+    for (int game = 0; game < 300 && !testing::Test::HasFailure(); ++game) {
+      State state = StateBuilder(mode).build();
+      while (!state.isOver()) {
+        const unsigned seat = state.getNextPlayerIndex();
+        const PlayerState before = state.getPlayerState(seat);
+        State made = state;
+        state.playRandomMove();
+        made.play(seat, state.getLastAction());
+        ASSERT_EQ(made, state) << state.getLastAction();
+        if (state.getLastAction().isPass() && !before.shouldCompensate()) {
+          ++passes[{before.isPassed(), state.getPlayerState(seat).shouldCompensate()}];
+        }
+      }
+    }
+  }
+  for (const auto& kind : {std::pair(false, false), {false, true}, {true, false}, {true, true}}) {
+    EXPECT_GT(passes[kind], 0) << kind.first << kind.second;
+  }
 }
 
 TEST(Turns, EvenTheWholeDeckInOneHandHasARandomMove) {
