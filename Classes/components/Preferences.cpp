@@ -97,6 +97,7 @@ void Preferences::flush(const SaveDocument& changes) {
   // A write that failed is tried again with the next change, be it none.
   if (heldWrites_ > 0 || !writer_ || !(unwritten_ || writer_->isFailing())) return;
   writer_->write(encodeSaveFile(document_));
+  ++writes_;
   unwritten_ = false;
 }
 

@@ -36,6 +36,8 @@ public:
   bool finishWrites();
   // One more each time the disk begins to refuse the save, after it had taken one.
   unsigned countRefusals() const;
+  // How many times the save has been handed to the writer: once for each step that changed it.
+  unsigned countWrites() const { return writes_; }
 
   static std::string computeDataTag(const std::string& value);
 
@@ -69,6 +71,7 @@ private:
   SaveDocument document_;
   bool unwritten_ = false;  // the document is ahead of the file
   unsigned heldWrites_ = 0;
+  unsigned writes_ = 0;
   bool developerMode_ = false;
   std::map<PointMode, GameData_MRVK> savedGames_;
   std::unique_ptr<qv::DataHandler> handler_;

@@ -78,8 +78,10 @@ TEST_F(FullDisk, TheDailyRewardAndItsClaimAreKeptTogetherSoItIsNeverPaidTwice) {
   ASSERT_NE(find<DailyRewardDialog>(), nullptr);
   int writes = 0;
   files().setWriteFault([&](WriteStep step) { return step == WriteStep::Create && ++writes > 1; });
+  const unsigned before = Preferences::getInstance().countWrites();
   tap("btnReceive");
   step(2);
+  EXPECT_EQ(Preferences::getInstance().countWrites(), before + 1);
   const long long paid = money();
   ASSERT_EQ(paid, 150'000);
   quit();

@@ -2,6 +2,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/home-scene/LaunchScene.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/audio/Mixer.hpp"
@@ -38,6 +39,7 @@ TEST_F(Launching, TheValuesCountedAtALaunchGoToDiskInOneWrite) {
   }});
   app.onEnterBackground();  // which waits for the disk
   EXPECT_EQ(*writes, 1);
+  EXPECT_EQ(Preferences::getInstance().countWrites(), 1u);
   const auto document = nlohmann::json::parse(stage::files().getDecryptSave(
       stage::readFile(dataFolder.path() + "38KOVO.SAV").value_or("")));
   for (const unsigned id :
