@@ -4,6 +4,7 @@
 
 #include "BuildSettings.hpp"
 #include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/dialogs/InfoDialog.hpp"
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
@@ -17,6 +18,7 @@
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
 #include "platform/stage/scene/Director.hpp"
+#include "platform/stage/scene/Scene.hpp"
 
 namespace morvantelisk {
 namespace {
@@ -40,7 +42,9 @@ constexpr std::array SearchPaths{"Resources-gen",        "Resources-gen/scenes",
                                  "Resources-gen/spine",  "Resources-main",
                                  "Resources-main/sound", "Resources-main/particles"};
 
+// Six values, and one write.
 void countLaunch() {
+  const Preferences::HeldWrites together;
   const auto addOne = [](unsigned& count) { ++count; };
   qv::getAndSet<data::Launches>(addOne);
   qv::getAndSet<data::LaunchesSinceInterstitial>(addOne);
@@ -81,6 +85,14 @@ int loadSpriteSheets() {
   }
 }
 
+// A dialog opened on the launch scene would go with it.
+bool isSettledPastLaunch() {
+  const stage::Scene* scene = director().getRunningScene();
+  if (!scene || director().isChangingScene()) return false;
+  const auto content = scene->getChildren();
+  return content.empty() || !dynamic_cast<const LaunchScene*>(content.front().get());
+}
+
 }  // namespace
 
 stage::ViewOptions AppDelegate::getViewOptions() {
@@ -104,17 +116,35 @@ bool AppDelegate::onLaunch() {
 
   WebService::gI().verify();
   LaunchScene::openScene();
+  watchTheSave();
   return true;
 }
 
 void AppDelegate::onEnterBackground() {
   director().stopAnimation();
   audio().pause();
+  Preferences::getInstance().waitForWrites();
 }
 
 void AppDelegate::onEnterForeground() {
   director().startAnimation();
   audio().resume();
+}
+
+bool AppDelegate::finishWrites() { return Preferences::getInstance().finishWrites(); }
+
+void AppDelegate::watchTheSave() {
+  refusalsTold_ = Preferences::getInstance().countRefusals();
+  saveWatch_ = stage::scheduler().schedule([this](float) {
+    const unsigned refusals = Preferences::getInstance().countRefusals();
+    if (refusals == refusalsTold_ || !isSettledPastLaunch()) return;
+    refusalsTold_ = refusals;
+    if (InfoDialog* notice = InfoDialog::openNode()) {
+      notice->setContent("save_refused")
+          ->addButton("info_dialog_ok")
+          ->show(qv::dialog::Dialog::TopLevel);
+    }
+  });
 }
 
 }  // namespace morvantelisk

@@ -2,6 +2,7 @@
 
 #include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Application.hpp"
+#include "platform/stage/scene/Subscription.hpp"
 
 namespace morvantelisk {
 
@@ -14,10 +15,24 @@ public:
   // For whoever opens the window beforehand, in another size.
   static stage::ViewOptions getViewOptions();
 
-  // Throws `stage::StartupError` when there is no display, no GL or no resources.
+  // Throws `stage::StartupError` when there is no display, no GL or no resources, or when the save
+  // is there but cannot be read.
   bool onLaunch() override;
+  // Waits for the disk to take the save: a game in the background may be ended without a word.
   void onEnterBackground() override;
   void onEnterForeground() override;
+
+  // At the end of the run, with the director still up: waits for the disk, trying a refused save
+  // once more. False if the last state of the game is not on disk.
+  bool finishWrites();
+
+private:
+  // Tells the player, once each time the disk begins to refuse the save, on the first screen that
+  // is not the launch scene's.
+  void watchTheSave();
+
+  stage::Subscription saveWatch_;
+  unsigned refusalsTold_ = 0;
 };
 
 }  // namespace morvantelisk

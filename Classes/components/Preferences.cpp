@@ -7,6 +7,7 @@
 #include "libraries/qv-library/src/Classes/hash/Sha1.hpp"
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/File.hpp"
 #include "platform/stage/io/UserDefaults.hpp"
 
 namespace morvantelisk {
@@ -33,7 +34,9 @@ Preferences& Preferences::getInstance() { return stage::shared<Preferences>(); }
 
 void Preferences::initialize() {
   if (!stage::expect(!handler_, "the store is initialised once")) return;
+  stage::removeLeftoversOfWrites(getSaveFilePath());
   document_ = readSaveFile();
+  writer_ = std::make_unique<stage::FileWriter>(getSaveFilePath());
   handler_ = std::make_unique<Handler>(0);
   handler_->setCallback(Handler::SaveCallback(std::bind_front(&Preferences::onSaving, this)))
       .setCallback(Handler::LoadCallback(std::bind_front(&Preferences::onLoading, this)))
@@ -91,8 +94,18 @@ void Preferences::flush(const SaveDocument& changes) {
     unwritten_ = unwritten_ || !known || *known != value;
     document_[name] = value;
   }
-  if (unwritten_ && heldWrites_ == 0) unwritten_ = !writeSaveFile(document_);
+  // A write that failed is tried again with the next change, be it none.
+  if (heldWrites_ > 0 || !writer_ || !(unwritten_ || writer_->isFailing())) return;
+  writer_->write(encodeSaveFile(document_));
+  ++writes_;
+  unwritten_ = false;
 }
+
+bool Preferences::waitForWrites() { return !writer_ || writer_->wait(); }
+
+bool Preferences::finishWrites() { return !writer_ || writer_->retry(); }
+
+unsigned Preferences::countRefusals() const { return writer_ ? writer_->countFailingRuns() : 0; }
 
 Preferences::HeldWrites::HeldWrites() { ++getInstance().heldWrites_; }
 

@@ -8,12 +8,14 @@
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/GameData_MRVK.hpp"
 #include "Classes/components/SaveFile.hpp"
+#include "platform/stage/io/FileWriter.hpp"
 
 namespace morvantelisk {
 
-// The store behind `qv::get` and `qv::set`. It writes the save file at every change, and answers
-// every read: what is missing, damaged or out of range reads as its default. The user's money
-// carries a tag, without which it reads as a newcomer's.
+// The store behind `qv::get` and `qv::set`. It hands the whole save to a writer thread at every
+// change, so that the disk never holds up a frame, and answers every read from memory: what is
+// missing, damaged or out of range reads as its default. The user's money carries a tag, without
+// which it reads as a newcomer's.
 class Preferences {
 public:
   using PointMode = engine_mrvk::thirteen::PointMode;
@@ -22,13 +24,26 @@ public:
 
   static Preferences& getInstance();
 
-  // Reads the save file and starts answering. Once, at start-up.
+  // Removes what writes cut short left beside the save, reads it, and starts answering. Once, at
+  // start-up, while the data folder is this process's alone. Throws `stage::StartupError` if the
+  // save is there but cannot be read.
   void initialize();
+
+  // Until the disk has seen every change so far. True if the last is on disk.
+  bool waitForWrites();
+  // For the end of the run: waits, and tries a write that failed once more. True if the last
+  // change is on disk.
+  bool finishWrites();
+  // One more each time the disk begins to refuse the save, after it had taken one.
+  unsigned countRefusals() const;
+  // How many times the save has been handed to the writer: once for each step that changed it.
+  unsigned countWrites() const { return writes_; }
 
   static std::string computeDataTag(const std::string& value);
 
   // While one is alive, changes wait in the document, and the file is written once, when the last
-  // ends: a crash then finds all of them or none. Each must end before the store does.
+  // ends: a crash or a full disk then keeps all of them or none. Values changed in one step go
+  // together so. Each must end before the store does.
   class HeldWrites {
   public:
     HeldWrites();
@@ -56,9 +71,12 @@ private:
   SaveDocument document_;
   bool unwritten_ = false;  // the document is ahead of the file
   unsigned heldWrites_ = 0;
+  unsigned writes_ = 0;
   bool developerMode_ = false;
   std::map<PointMode, GameData_MRVK> savedGames_;
   std::unique_ptr<qv::DataHandler> handler_;
+  // Last, so that it writes what is waiting before the rest goes.
+  std::unique_ptr<stage::FileWriter> writer_;
 };
 
 }  // namespace morvantelisk

@@ -1,16 +1,48 @@
 #include "Classes/components/SaveFile.hpp"
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <system_error>
+#include <thread>
 
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/render/View.hpp"
 
 namespace morvantelisk {
 namespace {
 
 namespace fs = std::filesystem;
 using nlohmann::json;
+
+// Reasons that may be gone a moment later: a process with too many files open, a busy disk.
+constexpr int PassingErrors[] = {EINTR, EAGAIN, EBUSY, EIO, EMFILE, ENFILE, ENOMEM};
+constexpr int ReadTries = 4;
+constexpr std::chrono::milliseconds FirstPauseBetweenReads{20};
+
+bool mayPass(int error) {
+  return std::ranges::find(PassingErrors, error) != std::end(PassingErrors);
+}
+
+// The stored bytes, or nothing if there is no file.
+std::optional<std::string> readStored(const std::string& path) {
+  stage::FileContents contents = stage::files().readStored(path);
+  auto pause = FirstPauseBetweenReads;
+  for (int tries = 1; tries < ReadTries && mayPass(contents.error); ++tries, pause *= 2) {
+    std::this_thread::sleep_for(pause);
+    contents = stage::files().readStored(path);
+  }
+  if (contents.error == ENOENT) return std::nullopt;
+  if (!contents.isRead()) {
+    throw stage::StartupError("cannot read the save " + path + " (" +
+                              std::generic_category().message(contents.error) +
+                              "); it is left as it is");
+  }
+  return std::move(contents.bytes);
+}
 
 bool isThere(const std::string& path) {
   std::error_code ignored;
@@ -33,11 +65,12 @@ std::string getSaveFilePath() { return stage::files().writablePath() + "38KOVO.S
 
 SaveDocument readSaveFile() {
   const std::string path = getSaveFilePath();
-  if (!isThere(path)) return {};
-  std::string stored = stage::readFile(path).value_or("");
-  stored.erase(stored.find_last_not_of(" \t\r\n") + 1);  // an editor's doing, and no damage
+  std::optional<std::string> stored = readStored(path);
+  if (!stored) return {};
+  stored->erase(stored->find_last_not_of(" \t\r\n") + 1);  // an editor's doing, and no damage
+  if (stored->empty()) return {};
 
-  const json parsed = json::parse(stage::files().getDecryptSave(stored), nullptr, false);
+  const json parsed = json::parse(stage::files().getDecryptSave(*stored), nullptr, false);
   if (!parsed.is_object()) {
     setAside(path);
     return {};
@@ -49,9 +82,13 @@ SaveDocument readSaveFile() {
   return document;
 }
 
-bool writeSaveFile(const SaveDocument& document) {
+std::string encodeSaveFile(const SaveDocument& document) {
   const std::string text = json(document).dump(-1, ' ', false, json::error_handler_t::replace);
-  return stage::files().write(getSaveFilePath(), stage::files().getEncryptSave(text));
+  return stage::files().getEncryptSave(text);
+}
+
+bool writeSaveFile(const SaveDocument& document) {
+  return stage::files().write(getSaveFilePath(), encodeSaveFile(document));
 }
 
 }  // namespace morvantelisk

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
 #include "bench/support/RunningGame.hpp"
 #include "engine/thirteen/State.hpp"
+#include "platform/stage/io/FileUtils.hpp"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr int Games = 3;
 constexpr unsigned HardestDifficulty = 5;
 constexpr std::chrono::microseconds FrameTime{16'667};
 constexpr int FramesOfResults = 180;
+constexpr std::chrono::milliseconds SlowSync{200};
 
 // A table at 60 frames a second, which notes what each frame has cost.
 class TimedTable {
@@ -39,6 +42,12 @@ public:
       }
     }
     for (int i = 0; i < FramesOfResults; ++i) runFrame();
+  }
+
+  // Frames that took longer than one of them should.
+  double countSlowFrames() const {
+    return static_cast<double>(std::ranges::count_if(
+        milliseconds_, [](double frame) { return frame > FrameTime.count() / 1000.0; }));
   }
 
   double getPercentile(std::size_t percent) {
@@ -73,7 +82,33 @@ void WholeGames(benchmark::State& state) {
   state.counters["p99 ms"] = table.getPercentile(99);
   state.counters["worst ms"] = table.getPercentile(100);
   state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+  state.counters["slow frames"] = table.countSlowFrames();
 }
 BENCHMARK(WholeGames)->Iterations(Games)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The same games on a disk that takes 200 ms to make each save durable, as a busy one may. Targets:
+// no more frames over 16 ms than on a quick disk, and the slowest under 16 ms.
+void WholeGamesOnASlowDisk(benchmark::State& state) {
+  TimedTable table;
+  qv::set<data::Difficulty>(HardestDifficulty);
+  qv::set<data::RateAnswer>(AppRate::Declined);
+  std::atomic<int> saves = 0;
+  stage::files().setWriteFault([&](stage::WriteStep step) {
+    if (step == stage::WriteStep::Sync) {
+      ++saves;
+      std::this_thread::sleep_for(SlowSync);
+    }
+    return false;
+  });
+  for (auto _ : state) table.playGame();
+  stage::files().setWriteFault({});
+
+  state.counters["median ms"] = table.getPercentile(50);
+  state.counters["p99 ms"] = table.getPercentile(99);
+  state.counters["worst ms"] = table.getPercentile(100);
+  state.counters["slow frames"] = table.countSlowFrames();
+  state.counters["saves"] = saves.load();
+}
+BENCHMARK(WholeGamesOnASlowDisk)->Iterations(Games)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

@@ -1,5 +1,8 @@
+#include <SDL.h>
+
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 #include "BuildSettings.hpp"
 #include "Classes/common/feed/WebService.hpp"
@@ -14,6 +17,12 @@
 namespace {
 
 using namespace morvantelisk;
+
+// On the standard error, and in a box for a player who started the game from a menu.
+void tellThePlayer(const std::string& what) {
+  std::cerr << "morvantelisk: " << what << '\n';
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "MorvanTelisk", what.c_str(), nullptr);
+}
 
 bool play(const desktop::Options& options) {
   stage::log(stage::LogLevel::Debug, "main", __func__);
@@ -35,7 +44,13 @@ bool play(const desktop::Options& options) {
   }
 
   AppDelegate game;
-  return stage::runMainLoop(game);
+  const bool played = stage::runMainLoop(game);
+  if (!game.finishWrites()) {
+    tellThePlayer("the disk refused the last save, so the game as it stood is not kept in " +
+                  dataFolder.string());
+    return false;
+  }
+  return played;
 }
 
 }  // namespace
@@ -46,7 +61,7 @@ int main(int argc, char** argv) {
   try {
     return play(std::get<desktop::Options>(request)) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const stage::StartupError& error) {
-    std::cerr << "morvantelisk: " << error.what() << '\n';
+    tellThePlayer(error.what());
     return EXIT_FAILURE;
   }
 }

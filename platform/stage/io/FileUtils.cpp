@@ -5,6 +5,7 @@
 
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/FileWriter.hpp"
 
 namespace stage {
 namespace {
@@ -86,22 +87,46 @@ std::string FileUtils::fullPath(const std::string& name) const {
   return path;
 }
 
+// The disk is read and written without the lock, so that a slow disk stalls no other caller.
 std::string FileUtils::read(const std::string& name) const {
-  const std::scoped_lock lock(mutex_);
+  std::unique_lock lock(mutex_);
   const std::string path = fullPath(name);
+  const std::shared_ptr<const FileEncoding> encoding = isPlayersFile(path) ? nullptr : encoding_;
+  lock.unlock();
   std::string bytes = readFile(path).value_or("");
-  if (bytes.empty() || !encoding_ || isPlayersFile(path)) return bytes;
-  return encoding_->decryptData(std::move(bytes));
+  if (bytes.empty() || !encoding) return bytes;
+  return encoding->decryptData(std::move(bytes));
 }
 
 bool FileUtils::write(const std::string& path, std::string_view bytes) const {
-  const std::scoped_lock lock(mutex_);
-  return writeFileAtomically(path, bytes, writeFault_);
+  return writeFileAtomically(path, bytes, writeFault());
+}
+
+int FileUtils::replace(const std::string& path, std::string_view bytes) const {
+  return replaceFile(path, bytes, writeFault());
 }
 
 void FileUtils::setWriteFault(WriteFault fault) {
+  FileWriter::waitForAll();
   const std::scoped_lock lock(mutex_);
   writeFault_ = std::move(fault);
+}
+
+FileContents FileUtils::readStored(const std::string& path) const {
+  std::unique_lock lock(mutex_);
+  const ReadFault fault = readFault_;
+  lock.unlock();
+  return readFileContents(path, fault);
+}
+
+void FileUtils::setReadFault(ReadFault fault) {
+  const std::scoped_lock lock(mutex_);
+  readFault_ = std::move(fault);
+}
+
+WriteFault FileUtils::writeFault() const {
+  const std::scoped_lock lock(mutex_);
+  return writeFault_;
 }
 
 std::string FileUtils::getEncryptSave(const std::string& text) const {

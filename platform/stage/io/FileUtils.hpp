@@ -58,16 +58,23 @@ public:
   // The contents of the file, decoded unless it is in the writable folder; empty on failure.
   std::string read(const std::string& name) const;
 
-  // As `writeFileAtomically`, with the fault that was set here. Tests set one to play a full or
-  // broken disk at each step of a write of the save.
+  // As `writeFileAtomically` and `replaceFile`, with the fault that was set here. Tests set one to
+  // play a full or broken disk at each step of a write of the save. A fault applies to the writes
+  // asked for after it, so setting one waits for every `FileWriter` first.
   bool write(const std::string& path, std::string_view bytes) const;
+  int replace(const std::string& path, std::string_view bytes) const;
   void setWriteFault(WriteFault fault);
+
+  // As `readFileContents`, with the fault that was set here, which tests set as they do for writes.
+  FileContents readStored(const std::string& path) const;
+  void setReadFault(ReadFault fault);
 
   // As the encoding has them; without one, the text unchanged.
   std::string getEncryptSave(const std::string& text) const;
   std::string getDecryptSave(const std::string& stored) const;
 
 private:
+  WriteFault writeFault() const;
   bool isPlayersFile(const std::string& path) const;
   std::string storedName(const std::string& name) const;
   std::string search(const std::string& stored) const;
@@ -79,6 +86,7 @@ private:
   std::vector<std::string> resolutions_;
   std::shared_ptr<const FileEncoding> encoding_;
   WriteFault writeFault_;
+  ReadFault readFault_;
   mutable std::map<std::string, std::string> found_;
 };
 

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -13,6 +15,7 @@
 #include "app/encoding/ResourceEncoding.hpp"
 #include "platform/stage/core/Clock.hpp"
 #include "platform/stage/core/Shared.hpp"
+#include "platform/stage/render/View.hpp"
 #include "tests/support/engine/CardText.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
@@ -30,10 +33,11 @@ protected:
   Store() { restart(); }
   ~Store() override { stage::destroySharedObjects(); }
 
-  void restart() {
+  void restart(const stage::ReadFault& fault = {}) {
     stage::destroySharedObjects();
     files().setWritablePath(folder.path());
     files().setEncoding(std::make_shared<ResourceEncoding>(settings::ResourceKey));
+    files().setReadFault(fault);
     store().initialize();
   }
 
@@ -140,6 +144,65 @@ TEST_F(Store, ADamagedFileIsSetAsideButWhiteSpaceIsNoDamage) {
               ElementsAre("38KOVO.SAV", "38KOVO.SAV.damaged", "38KOVO.SAV.damaged-2"));
   EXPECT_EQ(files().getDecryptSave(files().read(getSaveFilePath() + ".damaged")), "[1]");
   EXPECT_EQ(log.messages(stage::LogLevel::Error).size(), 2u);
+}
+
+TEST_F(Store, AnEmptyFileIsNoDamage) {
+  for (const std::string empty : {"", "\n"}) {
+    folder.write("38KOVO.SAV", empty);
+    restart();
+    EXPECT_EQ(money(), 100'000);
+    EXPECT_THAT(folder.list(), ElementsAre("38KOVO.SAV"));
+  }
+  EXPECT_THAT(log.messages(stage::LogLevel::Warning), testing::IsEmpty());
+}
+
+// The disk, the process or the file's owner may keep the save from the game; what is in it is not
+// to be given up for that.
+TEST_F(Store, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
+  using enum stage::ReadStep;
+  qv::set<data::Money>(2500, UserSeat);
+  const std::string saved = stored();
+  const struct {
+    stage::ReadStep step;
+    int error;
+    int failingReads;
+    int expectedReads;
+  } cases[] = {
+      {Open, EMFILE, 3, 4}, {Read, EIO, 2, 3},    {Open, EACCES, 1, 1},
+      {Read, EIO, 9, 4},    {Open, ENFILE, 9, 4}, {Read, EISDIR, 9, 1},
+  };
+  for (const auto& [step, error, failingReads, expectedReads] : cases) {
+    int reads = 0;
+    const auto fault = [&](stage::ReadStep asked) {
+      if (asked == Open) ++reads;
+      return asked == step && reads <= failingReads ? error : 0;
+    };
+    if (failingReads < expectedReads) {
+      restart(fault);
+      EXPECT_EQ(money(), 2500) << error;
+    } else {
+      try {
+        restart(fault);
+        ADD_FAILURE() << error << ": the game started";
+      } catch (const stage::StartupError& refusal) {
+        EXPECT_THAT(refusal.what(), testing::HasSubstr(std::strerror(error)));
+      }
+    }
+    EXPECT_EQ(reads, expectedReads) << error;
+    files().setReadFault({});
+    EXPECT_THAT(folder.list(), ElementsAre("38KOVO.SAV")) << error;
+    EXPECT_EQ(stored(), saved) << error;
+  }
+}
+
+TEST_F(Store, WritesCutShortLeaveNothingBehindForTheNextStart) {
+  for (const std::string name : {"38KOVO.SAV.a1B2c3", "38KOVO.SAV.XXXXXX", "38KOVO.SAV.damaged",
+                                 "38KOVO.SAV.abc", "38KOVO.SAV.a1B2c3.old", "notes.a1B2c3"}) {
+    folder.write(name, "left");
+  }
+  restart();
+  EXPECT_THAT(folder.list(), ElementsAre("38KOVO.SAV.a1B2c3.old", "38KOVO.SAV.abc",
+                                         "38KOVO.SAV.damaged", "notes.a1B2c3"));
 }
 
 TEST_F(Store, AFileCutOrAlteredAtAnyPositionStillLetsTheGameStart) {

@@ -1,3 +1,8 @@
+#include <atomic>
+#include <memory>
+#include <nlohmann/json.hpp>
+
+#include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/home-scene/LaunchScene.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/audio/Mixer.hpp"
@@ -22,6 +27,26 @@ TEST_F(Launching, TheGameComesUpInVietnameseAndCountsEachLaunchInItsSave) {
   EXPECT_EQ(qv::get<data::Launches>(), 2u);
   EXPECT_EQ(qv::get<data::LaunchesSinceInterstitial>(), 2u);
   EXPECT_THAT(dataFolder.list(), testing::ElementsAre("38KOVO.SAV"));
+}
+
+TEST_F(Launching, TheValuesCountedAtALaunchGoToDiskInOneWrite) {
+  auto writes = std::make_shared<std::atomic<int>>(0);
+  launch({.beforeStart = [=] {
+    stage::files().setWriteFault([=](stage::WriteStep step) {
+      *writes += step == stage::WriteStep::Create;
+      return false;
+    });
+  }});
+  app.onEnterBackground();  // which waits for the disk
+  EXPECT_EQ(*writes, 1);
+  EXPECT_EQ(Preferences::getInstance().countWrites(), 1u);
+  const auto document = nlohmann::json::parse(stage::files().getDecryptSave(
+      stage::readFile(dataFolder.path() + "38KOVO.SAV").value_or("")));
+  for (const unsigned id :
+       {data::Launches::Id, data::LaunchesSinceInterstitial::Id, data::LaunchesOfVersion::Id,
+        data::LastVersionCode::Id, data::RateAnswer::Id, data::RateWaitStart::Id}) {
+    EXPECT_TRUE(document.contains(std::to_string(id))) << id;
+  }
 }
 
 TEST_F(Launching, WithoutResourcesItSaysSo) {

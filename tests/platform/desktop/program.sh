@@ -47,6 +47,15 @@ cannot_start() {
   refuses "^morvantelisk: the game's resources" ./alone
 }
 
+# A save that is there but cannot be read stops the game, which leaves it as it is.
+unreadable_save() {
+  export SDL_VIDEODRIVER=offscreen
+  mkdir -p "$save"
+  refuses '^morvantelisk: cannot read the save .*38KOVO.SAV \(Is a directory\)' "$program"
+  [[ -d $save ]] || fail "the save was moved"
+  [[ -z $(find "$(dirname "$save")" -name '38KOVO.SAV.*') ]] || fail "the save was set aside"
+}
+
 one_copy_at_a_time() {
   export SDL_VIDEODRIVER=offscreen
   for signal in TERM INT; do

@@ -33,7 +33,7 @@ std::string entryName(const char* journal, unsigned number) {
 
 }  // namespace
 
-// The game saves on its main thread alone.
+// The game puts its save in place from one thread alone, its writer's.
 extern "C" int rename(const char* from, const char* to) {
   static const auto next = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "rename"));
   static const char* const journal = std::getenv("SAVE_JOURNAL");

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "platform/stage/io/FileWriter.hpp"
+
 namespace support {
 
 namespace fs = std::filesystem;
@@ -20,7 +22,9 @@ TemporaryFolder::~TemporaryFolder() {
   fs::remove_all(path_, ignored);
 }
 
+// The folder is looked at, and written, as the game's writers have left it.
 std::string TemporaryFolder::write(const std::string& name, std::string_view bytes) const {
+  stage::FileWriter::waitForAll();
   const fs::path file = path_ + name;
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
@@ -28,6 +32,7 @@ std::string TemporaryFolder::write(const std::string& name, std::string_view byt
 }
 
 std::vector<std::string> TemporaryFolder::list() const {
+  stage::FileWriter::waitForAll();
   std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(path_)) {
     if (entry.is_regular_file()) names.push_back(entry.path().string().substr(path_.size()));

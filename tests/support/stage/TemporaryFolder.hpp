@@ -6,7 +6,8 @@
 
 namespace support {
 
-// A fresh folder, removed with all that is in it.
+// A fresh folder, removed with all that is in it. What it writes and lists waits for the writes
+// that the game has asked for.
 class TemporaryFolder {
 public:
   TemporaryFolder();

@@ -8,6 +8,7 @@
 #include "Classes/common/TimeStamps.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/common/localization/MultilingualLabel.hpp"
+#include "Classes/components/Preferences.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/actions/Actions.hpp"
@@ -63,6 +64,7 @@ void DailyRewardDialog::onNodeLoaded() {
   roundLight_->setVisible(false);
   btnReceive_->setEnabled(false);
   if (qv::get<data::DailyRewardAvailable>()) {
+    const Preferences::HeldWrites together;
     qv::set<data::DailyRewardAvailable>(false);
     qv::set<data::DailyRewardDay>(0);
     // Without a time to count from, a player who declines today would never be asked again.
@@ -106,6 +108,8 @@ void DailyRewardDialog::runAnimation() {
 
 void DailyRewardDialog::onRecieveButtonPressed() {
   playClick();
+  // Money without its claim would be paid again at the next start.
+  const Preferences::HeldWrites together;
   addMoney(UserSeat, rewardMoney_);
   qv::getAndSet<data::DailyRewardDay>([](int& claims) {
     if (claims < std::numeric_limits<int>::max()) ++claims;

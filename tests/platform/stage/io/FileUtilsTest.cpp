@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cerrno>
+
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/UserDefaults.hpp"
 #include "tests/support/stage/LogCapture.hpp"
@@ -18,6 +20,32 @@ struct Files : testing::Test {
   support::LogCapture log;
   support::TemporaryFolder folder;
 };
+
+TEST_F(Files, AWriteThatTakesNothingIsAFullDiskRatherThanAReasonToTryForEver) {
+  static std::string taken;
+  const auto takesTwo = [](int, const void* bytes, std::size_t count) -> ssize_t {
+    taken.append(static_cast<const char*>(bytes), std::min<std::size_t>(count, 2));
+    return static_cast<ssize_t>(std::min<std::size_t>(count, 2));
+  };
+  const auto takesNothing = [](int, const void*, std::size_t) -> ssize_t { return 0; };
+  EXPECT_TRUE(writeAll(-1, "abcde", takesTwo));
+  EXPECT_EQ(taken, "abcde");
+  errno = 0;
+  EXPECT_FALSE(writeAll(-1, "abcde", takesNothing));
+  EXPECT_EQ(errno, ENOSPC);
+}
+
+TEST_F(Files, AReadSaysWhyItFailed) {
+  const std::string path = folder.write("save", "bytes");
+  EXPECT_EQ(files().readStored(path).bytes, "bytes");
+  EXPECT_EQ(files().readStored(path + ".missing").error, ENOENT);
+  for (const ReadStep failing : {ReadStep::Open, ReadStep::Read}) {
+    files().setReadFault([=](ReadStep step) { return step == failing ? EACCES : 0; });
+    const FileContents contents = files().readStored(path);
+    EXPECT_EQ(contents.error, EACCES);
+    EXPECT_EQ(contents.bytes, "");
+  }
+}
 
 TEST_F(Files, SearchesEachPathInTurnAndWithinItEachResolution) {
   for (const char* name : {"one/a/hd/x", "one/a/sd/x", "one/a/x", "one/y", "two/hd/y", "two/sd/z",

@@ -1,0 +1,94 @@
+#include <nlohmann/json.hpp>
+
+#include "Classes/common/DailyRewardManager.hpp"
+#include "Classes/components/Preferences.hpp"
+#include "Classes/components/SaveFile.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "tests/support/game/TableTest.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+using nlohmann::json;
+using stage::files;
+using stage::WriteStep;
+
+class FullDisk : public support::TableTest {
+protected:
+  ~FullDisk() override { files().setWriteFault({}); }
+
+  // Every write from now on finds no room for its bytes.
+  static void fill() {
+    files().setWriteFault([](WriteStep step) { return step == WriteStep::Write; });
+  }
+  static void makeRoom() { files().setWriteFault({}); }
+
+  static json stored() {
+    return json::parse(files().getDecryptSave(stage::readFile(getSaveFilePath()).value()));
+  }
+};
+
+TEST_F(FullDisk, MidGameThePlayerIsToldOncePlaysOnAndTheNextWriteHoldsEverything) {
+  launch({.money = 200'000});
+  openTableAt(engine_mrvk::thirteen::quietDeal());
+  ASSERT_TRUE(waitForTurn());
+  fill();
+  makeMove();
+  runUntil([] { return shows("save_refused"); });
+  inspectScreen("full-disk");
+  tapText("info_dialog_ok");
+  run(0.3f);
+
+  int moves = 0;
+  for (; moves < 3 && waitForTurn(); ++moves) {
+    makeMove();
+    EXPECT_FALSE(shows("save_refused"));
+  }
+  EXPECT_GT(moves, 0);
+  expectViewsMatchState();
+
+  makeRoom();
+  if (waitForTurn()) makeMove();
+  step(2);
+  const json document = stored();
+  EXPECT_EQ(document.value("21", ""),
+            Preferences::getInstance().getLastSavedGame(PointMode::CountCard)->toString());
+  EXPECT_THAT(document.value("19___0", ""), testing::StartsWith(std::to_string(money()) + "_"));
+  EXPECT_FALSE(shows("save_refused"));
+}
+
+TEST_F(FullDisk, AtTheEndTheGameTriesOnceMoreAndSaysWhetherTheLastStateIsKept) {
+  launch();
+  fill();
+  qv::set<data::StakeLevel>(4);
+  EXPECT_FALSE(app.finishWrites());
+  makeRoom();
+  EXPECT_TRUE(app.finishWrites());
+  EXPECT_EQ(stored().value("18", ""), "4");
+}
+
+// The disk takes one more write and then no more, as a disk that fills up would, and the game is
+// ended before it has room again.
+TEST_F(FullDisk, TheDailyRewardAndItsClaimAreKeptTogetherSoItIsNeverPaidTwice) {
+  launch();
+  showEmptyScene();
+  DailyRewardManager::getInstance().tryShow();
+  step(2);
+  ASSERT_NE(find<DailyRewardDialog>(), nullptr);
+  int writes = 0;
+  files().setWriteFault([&](WriteStep step) { return step == WriteStep::Create && ++writes > 1; });
+  const unsigned before = Preferences::getInstance().countWrites();
+  tap("btnReceive");
+  step(2);
+  EXPECT_EQ(Preferences::getInstance().countWrites(), before + 1);
+  const long long paid = money();
+  ASSERT_EQ(paid, 150'000);
+  quit();
+
+  launch();
+  EXPECT_EQ(money(), paid);
+  EXPECT_FALSE(DailyRewardManager::getInstance().canShow());
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#include "platform/stage/io/FileWriter.hpp"
+
+#include <gmock/gmock.h>
+
+#include <latch>
+#include <thread>
+
+#include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "tests/support/stage/LogCapture.hpp"
+#include "tests/support/stage/TemporaryFolder.hpp"
+
+namespace stage {
+namespace {
+
+struct Writer : testing::Test {
+  ~Writer() override { destroySharedObjects(); }
+
+  std::string stored() const { return readFile(folder.path() + "save").value_or("none"); }
+
+  support::LogCapture log;
+  support::TemporaryFolder folder;
+};
+
+TEST_F(Writer, NeverHoldsUpItsCallerAndWritesTheNewestAfterTheOneUnderWay) {
+  std::latch reached(1), released(1);
+  int creates = 0;
+  std::thread::id writing;
+  files().setWriteFault([&](WriteStep step) {
+    if (step != WriteStep::Create || creates++ > 0) return false;
+    writing = std::this_thread::get_id();
+    reached.count_down();
+    released.wait();
+    return false;
+  });
+  {
+    FileWriter writer(folder.path() + "save");
+    writer.write("1");
+    reached.wait();
+    for (const char* bytes : {"2", "3", "4"}) writer.write(bytes);
+    released.count_down();
+    EXPECT_TRUE(writer.wait());
+    EXPECT_EQ(stored(), "4");
+    writer.write("5");
+  }
+  EXPECT_EQ(stored(), "5");
+  EXPECT_EQ(creates, 3);
+  EXPECT_NE(writing, std::this_thread::get_id());
+  EXPECT_THAT(folder.list(), testing::ElementsAre("save"));
+}
+
+TEST_F(Writer, AFailureIsReportedOnceAndTriedAgainWithNewerBytesOrWhenAsked) {
+  FileWriter writer(folder.path() + "save");
+  files().setWriteFault([](WriteStep step) { return step == WriteStep::Sync; });
+  for (const char* bytes : {"a", "b"}) {
+    writer.write(bytes);
+    EXPECT_FALSE(writer.wait());
+  }
+  EXPECT_TRUE(writer.isFailing());
+  EXPECT_EQ(writer.countFailingRuns(), 1u);
+  EXPECT_FALSE(writer.retry());
+  EXPECT_EQ(log.messages(LogLevel::Error).size(), 1u);
+
+  files().setWriteFault({});
+  EXPECT_TRUE(writer.retry());
+  EXPECT_EQ(stored(), "b");
+  EXPECT_FALSE(writer.isFailing());
+  EXPECT_TRUE(writer.retry());
+
+  files().setWriteFault([](WriteStep) { return true; });
+  writer.write("c");
+  EXPECT_FALSE(writer.wait());
+  EXPECT_EQ(writer.countFailingRuns(), 2u);
+  EXPECT_EQ(stored(), "b");
+  EXPECT_THAT(folder.list(), testing::ElementsAre("save"));
+}
+
+}  // namespace
+}  // namespace stage
