@@ -1,6 +1,7 @@
 #include "tests/support/game/GameTest.hpp"
 
 #include <cmath>
+#include <map>
 
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
@@ -12,7 +13,9 @@
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/io/HttpClient.hpp"
 #include "platform/stage/io/Link.hpp"
+#include "platform/stage/io/PropertyList.hpp"
 #include "platform/stage/render/Label.hpp"
+#include "platform/stage/render/Sprite.hpp"
 #include "platform/stage/widgets/Widget.hpp"
 
 namespace support {
@@ -31,6 +34,36 @@ bool liesInWindow(const Rect& box) {
   return window.contains(box.origin) && window.contains({box.right(), box.top()});
 }
 
+// The smallest lettering in each picture of the sheets, in points as drawn, by frame name.
+const std::map<std::string, float>& letteringOfPictures() {
+  static const std::map<std::string, float> lettering = [] {
+    std::map<std::string, float> found;
+    for (int index = 0;; ++index) {
+      const std::string sheet = "pack-" + std::to_string(index) + ".plist";
+      if (!files().exists(sheet)) break;
+      const ValueMap frames = parsePropertyList(files().read(sheet));
+      for (const auto& [name, place] : frames.at("frames").asMap()) {
+        if (place.asMap().contains("lettering")) found[name] = place["lettering"].asFloat();
+      }
+    }
+    return found;
+  }();
+  return lettering;
+}
+
+float letteringOf(const Sprite& sprite) {
+  const auto found = letteringOfPictures().find(sprite.getSpriteFrame().name);
+  return found == letteringOfPictures().end() ? 0 : found->second;
+}
+
+float verticalScale(const Node& node) {
+  return std::sqrt(node.getNodeToWorldTransform().yAxis.lengthSquared());
+}
+
+Rect worldBox(const Node& node) {
+  return node.getNodeToWorldTransform().apply(Rect{{}, node.getContentSize()});
+}
+
 void inspect(const Label& label) {
   if (label.getString().empty()) return;
   SCOPED_TRACE("the text \"" + label.getString() + "\"");
@@ -45,9 +78,20 @@ void inspect(const Label& label) {
 void inspect(const Widget& widget) {
   if (!widget.isTouchEnabled()) return;
   SCOPED_TRACE("the widget \"" + widget.getName() + "\"");
-  const Rect box = widget.getNodeToWorldTransform().apply(Rect{{}, widget.getContentSize()});
+  const Rect box = worldBox(widget);
   EXPECT_GE(std::min(box.size.width, box.size.height), SmallestTarget - Rounding);
   EXPECT_PRED1(liesInWindow, box);
+}
+
+// A picture's box may run out of the window with nothing in it, so only its lettering is checked.
+// The builder measured it at the picture's own size, which the sprite may stretch.
+void inspect(const Sprite& sprite) {
+  const float lettering = letteringOf(sprite);
+  if (lettering == 0) return;
+  SCOPED_TRACE("the picture " + sprite.getSpriteFrame().name);
+  const float stretch = sprite.getContentSize().height / sprite.getSpriteFrame().getSize().height;
+  EXPECT_GE(lettering * stretch * verticalScale(sprite), SmallestText - Rounding)
+      << "its lettering is too small";
 }
 
 }  // namespace
@@ -130,6 +174,7 @@ void GameTest::inspectScreen(const std::string& name, Node* top) {
     if (!node.isVisibleInTree()) return;
     if (const auto* label = dynamic_cast<Label*>(&node)) inspect(*label);
     if (const auto* widget = dynamic_cast<Widget*>(&node)) inspect(*widget);
+    if (const auto* sprite = dynamic_cast<Sprite*>(&node)) inspect(*sprite);
   });
 }
 
