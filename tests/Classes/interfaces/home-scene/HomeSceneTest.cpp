@@ -22,7 +22,13 @@ using thirteen::hands;
 
 class Home : public support::HomeTest {
 protected:
-  static std::string moneyShown() { return find<stage::Text>("moneyLabel")->getString(); }
+  // The label steps aside under a dialog, and is up to date when the dialog has gone.
+  static std::string moneyShown() {
+    for (stage::Node* node : allNodes()) {
+      if (node->getName() == "moneyLabel") return dynamic_cast<stage::Text&>(*node).getString();
+    }
+    return {};
+  }
 
   void leaveAGame() {
     openTableAt(thirteen::quietDeal());
