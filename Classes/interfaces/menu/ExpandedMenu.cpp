@@ -5,6 +5,7 @@
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "libraries/qv-library/src/Classes/dialog/DialogComponent.hpp"
+#include "libraries/qv-library/src/Classes/input/BackButtonListener.hpp"
 #include "platform/stage/actions/Actions.hpp"
 #include "platform/stage/render/Shapes.hpp"
 #include "platform/stage/scene/Director.hpp"
@@ -66,6 +67,8 @@ void ExpandedMenu::initTouchListener() {
   touchListener_ = events().listenToTouches(
       *this, {.began = [](const Touch&, Event&) { return TouchClaim::Swallow; },
               .ended = [this](const Touch&, Event&) { onButtonOutsidePressed(); }});
+  // The menu lies in front of the scene, so it hears the key first.
+  backListener_ = qv::detail::listenToBack(*this, [this] { onButtonOutsidePressed(); });
 }
 
 void ExpandedMenu::showMenu() {
@@ -89,6 +92,7 @@ void ExpandedMenu::animate(Action* action) {
 void ExpandedMenu::setShown(bool shown) {
   shown_ = shown;
   touchListener_.setEnabled(shown);
+  backListener_.setEnabled(shown);
 }
 
 void ExpandedMenu::setDrawn(bool drawn) {

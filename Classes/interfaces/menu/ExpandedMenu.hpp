@@ -46,6 +46,7 @@ private:
 
   bool shown_ = false;
   stage::Subscription touchListener_;
+  stage::Subscription backListener_;
   stage::Ptr<stage::Node> dimLayer_;
   stage::Node* animator_ = nullptr;
   std::map<Link, stage::Widget*> linkButtons_;
