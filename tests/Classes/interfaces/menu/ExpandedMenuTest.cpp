@@ -110,7 +110,8 @@ TEST_F(SideMenu, ALinkOpensOnceTheMenuHasFoldedAndAnEmptyOneIsDisabled) {
     EXPECT_FALSE(menu->isShowed());
     EXPECT_THAT(linksOpened, IsEmpty());
     run(0.2f);
-    EXPECT_THAT(linksOpened, ElementsAre(address));
+    // The rules open at the part in the player's language.
+    EXPECT_THAT(linksOpened, ElementsAre(link == Link::Help ? address + "#vi" : address));
 
     Links::getInstance().setAddress(link, "");
     unfold();
