@@ -30,9 +30,10 @@ bool isWebAddress(const std::string& url) {
   return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(url, isControl);
 }
 
-// A child of our own starts the opener, waits for it and ends with its exit status. The browser
-// that the opener starts is thereby no child of the game, and it outlives a Ctrl-C.
-pid_t startOpener(const std::string& url) {
+// A short-lived child of our own starts the opener, and ends at once or, if `untilItEnds`, with
+// the opener's exit status. The browser that the opener starts is thereby no child of the game, and
+// it outlives a Ctrl-C.
+pid_t startOpener(const std::string& url, bool untilItEnds) {
   const char* const arguments[] = {"xdg-open", url.c_str(), nullptr};
   const pid_t child = fork();
   if (child != 0) return child;
@@ -42,9 +43,16 @@ pid_t startOpener(const std::string& url) {
                    environ) != 0) {
     _exit(CannotStart);
   }
+  if (!untilItEnds) _exit(0);
   int status = 0;
   while (waitpid(opener, &status, 0) < 0 && errno == EINTR) continue;
   _exit(WIFEXITED(status) ? WEXITSTATUS(status) : CannotStart);
+}
+
+bool hasEndedWell(pid_t child) {
+  int status = -1;
+  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 struct Opening {
@@ -74,12 +82,13 @@ bool openIf(bool acceptable, const std::string& address, LinkFailure onFailure) 
     fail(address, onFailure);
     return false;
   }
-  const pid_t child = startOpener(address);
-  if (child < 0) {
+  // Without a failure to report, nothing waits for the opener.
+  const pid_t child = startOpener(address, static_cast<bool>(onFailure));
+  if (child < 0 || (!onFailure && !hasEndedWell(child))) {
     fail(address, onFailure);
     return false;
   }
-  browser.underWay.push_back({child, address, std::move(onFailure)});
+  if (onFailure) browser.underWay.push_back({child, address, std::move(onFailure)});
   return true;
 }
 

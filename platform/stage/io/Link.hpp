@@ -18,8 +18,9 @@ bool openLink(const std::string& url, LinkFailure onFailure = {});
 bool openLocalPage(const std::string& path, const std::string& part = {},
                    LinkFailure onFailure = {});
 
-// The opener ends on its own time, and says by its exit status whether a browser took the page.
-// Learns of those that have ended, and runs their failures; a scene calls it as time passes.
+// With `onFailure`, the opener is waited for: it ends in its own time, and says by its exit status
+// whether a browser took the page. Learns of those that have ended and runs their failures; whoever
+// gave a failure calls it as time passes.
 void collectOpenings();
 bool hasOpeningsUnderWay();
 

@@ -47,6 +47,7 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
   const std::string url = "https://example.com/?a=$(id) ;b='c'";
   int failures = 0;
   const auto count = [&] { ++failures; };
+  EXPECT_FALSE(openLink(url)) << "There is no opener to run";
   EXPECT_TRUE(openLink(url, count));
   EXPECT_EQ(failuresOnceCollected(failures), 1) << "There is no opener to run";
 
@@ -60,6 +61,9 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
     chmod(opener.c_str(), 0700);
   };
   standIn(0);
+  ASSERT_TRUE(openLink(url));
+  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
+  EXPECT_EQ(readFile(pipe), "[" + url + "]");
   ASSERT_TRUE(openLink(url, count));
   EXPECT_TRUE(hasOpeningsUnderWay());
   EXPECT_EQ(readFile(pipe), "[" + url + "]");
