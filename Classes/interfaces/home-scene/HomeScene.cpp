@@ -47,8 +47,11 @@ bool HomeScene::init() {
 
 void HomeScene::onNodeLoaded() {
   scaleToWindow(*backgroundSprite_);
-  // The dialogs are taller than the rows leave room for, and would cut into them.
-  for (stage::Node* row : {nodeCenter_, bottomRow_, topBar_}) hideUnderDialogs(*row);
+  // The dialogs are taller than the rows leave room for, and wider than the logo's lettering: each
+  // would cut into them.
+  for (stage::Node* part : {getChildByName("logo"), nodeCenter_, bottomRow_, topBar_}) {
+    hideUnderDialogs(*part);
+  }
   topBar_->setPosition({0, -ads::bannerHeight()});
   moneyObserver_ =
       qv::observe<data::Money>([this](long long money) { updateMoneyLabel(money); }, UserSeat);
