@@ -197,6 +197,9 @@ TEST_F(Home, TheTopRowMovesBelowTheBanner) {
       EXPECT_GE(top, windowTop - banner - 12) << name << " under a banner of " << banner;
     }
   }
+  // The stake chooser takes the banner away, and the row, which would stand lowered below nothing.
+  press("buttonPlay");
+  for (const char* name : {"menuButton", "layerChip", "soundButton"}) EXPECT_FALSE(find(name));
 }
 
 TEST_F(Home, ARatingIsAskedForAtHomeAndAfterAFirstPlaceOnceItIsDue) {
