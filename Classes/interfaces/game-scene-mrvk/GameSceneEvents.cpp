@@ -56,8 +56,7 @@ void GameScene_MRVK::newGame() {
 void GameScene_MRVK::gameOver() {
   controller().pause();
   betweenGames_ = true;
-  fadeOutSpecialBanner();          // No lead follows to do it, and it would lie on the results.
-  sortButton_->setVisible(false);  // The hands are laid open, and it would lie on the user's.
+  fadeOutSpecialBanner();  // No lead follows to do it, and it would lie on the results.
 
   if (pointMode_ == PointMode::CountCard) {
     qv::getAndSet<data::Money>([](long long& money) { money = std::max(money, 0LL); }, UserSeat);

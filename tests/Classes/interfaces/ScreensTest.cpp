@@ -71,6 +71,11 @@ TEST_F(Screens, TheTableLeavesEveryCardReadableToTheEnd) {
     inspectScreen("following" + occasion);
     playToEnd();
     inspectScreen("end" + occasion);
+
+    // Another goes out first, and the user's hand is laid open where Sort was.
+    openTableAt(State(PointMode::CountCard, hands("4s 5s 6d 8c 9c 10h Jd", "3c", "3d", "2h"), 3));
+    runUntil([] { return find("bettingButton") != nullptr; });
+    inspectScreen("lost" + occasion);
   });
 }
 
