@@ -28,14 +28,22 @@ Links::Links()
           {Link::Wolmer, settings::WolmerLink},
       } {}
 
-void Links::open(Link link) const {
+void Links::open(Link link) const { open(link, {}, {}); }
+
+void Links::open(Link link, const std::string& part, std::function<void()> onFailure) const {
   if (!isSet(link)) return;
-  const std::string& address = addresses_.at(link);
+  const std::string address = whereIs(link);
   if (address.find("://") != std::string::npos) {
-    stage::openLink(address);
+    stage::openLink(part.empty() ? address : address + "#" + part, std::move(onFailure));
   } else {
-    stage::openLocalPage(std::filesystem::path(stage::files().resourceRoot()) / address);
+    stage::openLocalPage(address, part, std::move(onFailure));
   }
+}
+
+std::string Links::whereIs(Link link) const {
+  const std::string& address = addresses_.at(link);
+  if (address.empty() || address.find("://") != std::string::npos) return address;
+  return std::filesystem::path(stage::files().resourceRoot()) / address;
 }
 
 void Links::enableIfSet(Link link, stage::Widget& button) const {

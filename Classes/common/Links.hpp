@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -35,6 +36,10 @@ public:
 
   bool isSet(Link link) const { return !addresses_.at(link).empty(); }
   void open(Link link) const;
+  // At the element `part` of the page; `onFailure` runs if no browser took it, perhaps later.
+  void open(Link link, const std::string& part, std::function<void()> onFailure) const;
+  // The file that a link names, or its web address.
+  std::string whereIs(Link link) const;
 
   // A button whose link is not set is shown disabled.
   void enableIfSet(Link link, stage::Widget& button) const;

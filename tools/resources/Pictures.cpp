@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tools/resources/Jobs.hpp"
+#include "tools/resources/Lettering.hpp"
 #include "tools/resources/Sheets.hpp"
 #include "tools/resources/StencilTracer.hpp"
 
@@ -70,6 +71,7 @@ void buildSheets(Workshop& workshop, const std::vector<Path>& pictures) {
     std::vector<Frame> frames(rendered.size());
     inParallel(frames.size(), [&](auto i) {
       frames[i] = {rendered[i].filename(), load(rendered[i])};
+      frames[i].lettering = smallestLettering(contentsOf(pictures[i]));
     });
     const std::vector<Sheet> sheets = pack(std::move(frames));
     inParallel(sheets.size(), [&](auto i) {

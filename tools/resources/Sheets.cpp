@@ -60,7 +60,7 @@ stage::Image draw(const Sheet& sheet) {
   for (const Frame& frame : sheet)
     bottom = std::max(bottom, frame.y + frame.image.height() + Margin);
   stage::Image page(SheetSide, bottom);
-  for (const auto& [name, image, left, top] : sheet) {
+  for (const auto& [name, image, left, top, lettering] : sheet) {
     const std::size_t rowSize = image.width() * Pixel;
     for (int y = -Margin; y < image.height() + Margin; ++y) {
       const std::uint8_t* from = image.pixel(0, std::clamp(y, 0, image.height() - 1));
@@ -75,9 +75,10 @@ stage::Image draw(const Sheet& sheet) {
 
 std::string describe(const Sheet& sheet) {
   stage::ValueMap frames;
-  for (const auto& [name, image, x, y] : sheet) {
-    frames[name] =
-        stage::ValueMap{{"x", x}, {"y", y}, {"width", image.width()}, {"height", image.height()}};
+  for (const auto& [name, image, x, y, lettering] : sheet) {
+    stage::ValueMap place{{"x", x}, {"y", y}, {"width", image.width()}, {"height", image.height()}};
+    if (lettering > 0) place["lettering"] = lettering;
+    frames[name] = std::move(place);
   }
   return stage::writePropertyList({{"frames", frames}});
 }

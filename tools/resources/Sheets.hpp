@@ -15,6 +15,8 @@ struct Frame {
   stage::Image image;
   int x = 0;
   int y = 0;
+  // The smallest text in it, in points; 0 for none.
+  float lettering = 0;
 };
 
 using Sheet = std::vector<Frame>;
@@ -27,7 +29,7 @@ std::vector<Sheet> pack(std::vector<Frame> frames);
 // neighbour or the empty sheet.
 stage::Image draw(const Sheet& sheet);
 
-// The property list that tells the game where the frames are.
+// The property list that tells the game where the frames are, and how small their lettering is.
 std::string describe(const Sheet& sheet);
 
 }  // namespace resources

@@ -1,6 +1,10 @@
 #include "Classes/common/dialogs/AppDialog.hpp"
 
+#include <memory>
+#include <optional>
+
 #include "app/services/ServiceLocator.hpp"
+#include "libraries/qv-library/src/Classes/dialog/DialogComponent.hpp"
 #include "platform/stage/render/Shapes.hpp"
 #include "platform/stage/scene/Director.hpp"
 
@@ -37,6 +41,20 @@ void ClosableDialog::onBackButtonPressed() {
 
 void ClosableDialog::declareBindings(qv::LayoutBindings& bind) {
   bind.click("onCloseButtonPressed", [this] { onBackButtonPressed(); });
+}
+
+void hideUnderDialogs(stage::Node& part) {
+  // Whether the part was shown when the first dialog came.
+  auto shown = std::make_shared<std::optional<bool>>();
+  part.addComponent(qv::dialog::DialogComponent::create()
+                        ->setPauseCallback([&part, shown](qv::dialog::Dialog*) {
+                          if (!*shown) *shown = part.isVisible();
+                          part.setVisible(false);
+                        })
+                        ->setResumeCallback([&part, shown](qv::dialog::Dialog*) {
+                          if (*shown) part.setVisible(**shown);
+                          shown->reset();
+                        }));
 }
 
 }  // namespace morvantelisk

@@ -32,4 +32,9 @@ protected:
   void declareBindings(qv::LayoutBindings& bind) override;
 };
 
+// Hides a part of a scene while a dialog is over it, and shows it again as it was. A dialog opens
+// in the middle, over whatever lies there, and a button or a text that peeks out from under its
+// panel would read wrongly or look as if it could be pressed.
+void hideUnderDialogs(stage::Node& part);
+
 }  // namespace morvantelisk

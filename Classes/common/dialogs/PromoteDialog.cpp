@@ -1,5 +1,7 @@
 #include "Classes/common/dialogs/PromoteDialog.hpp"
 
+#include <algorithm>
+
 #include "Classes/common/AppNodeLoader.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/io/Link.hpp"
@@ -34,7 +36,10 @@ PromoteDialog* PromoteDialog::setSprite(stage::SpriteFrame picture) {
   promoteImage_->setSpriteFrame(std::move(picture));
   const stage::Size room = promoteImage_->getParent()->getContentSize();
   const stage::Size size = promoteImage_->getContentSize();
-  if (!size.isEmpty()) promoteImage_->setScale(room.width / size.width, room.height / size.height);
+  // Whole, and in its own shape: the feed's pictures are of any size.
+  if (!size.isEmpty()) {
+    promoteImage_->setScale(std::min(room.width / size.width, room.height / size.height));
+  }
   return this;
 }
 

@@ -52,6 +52,7 @@ void GameScene_MRVK::declareBindings(qv::LayoutBindings& bind) {
   bind.member("continueButton", continueButton_);
   bind.member("gameOverButton", gameOverButton_);
   bind.member("sortButton", sortButton_);
+  bind.member("topRow", topRow_);
   bind.member("bettingButton", bettingButton_);
   bind.member("bettingLabel", bettingLabel_);
   bind.member("availableSpace", availableSpace_);

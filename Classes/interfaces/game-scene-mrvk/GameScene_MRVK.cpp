@@ -3,6 +3,7 @@
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Money.hpp"
 #include "Classes/common/SceneFade.hpp"
+#include "Classes/common/dialogs/AppDialog.hpp"
 #include "Classes/interfaces/game-scene-mrvk/ControlPanel_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/AiPlayer_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/PlayCardContainer_MRVK.hpp"
@@ -80,7 +81,14 @@ void GameScene_MRVK::onNodeLoaded() {
   hideEndOfGame();
   sortButton_->setVisible(false);
   userController_->hide();
-  continueButton_->getParent()->setLocalZOrder(TopmostZOrder);
+  stage::Node* betweenGames = continueButton_->getParent();
+  betweenGames->setLocalZOrder(TopmostZOrder);
+  // The table stays in sight under its dialogs, so that a change of style shows at once; only the
+  // buttons step aside, which would peek out from under a panel.
+  for (stage::Node* buttons :
+       std::initializer_list<stage::Node*>{topRow_, sortButton_, betweenGames}) {
+    hideUnderDialogs(*buttons);
+  }
 }
 
 void GameScene_MRVK::onEnter() {

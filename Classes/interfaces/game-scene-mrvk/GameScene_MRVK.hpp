@@ -83,6 +83,7 @@ private:
   stage::Button* continueButton_ = nullptr;
   stage::Button* gameOverButton_ = nullptr;
   stage::Button* sortButton_ = nullptr;
+  stage::Node* topRow_ = nullptr;
   stage::Button* bettingButton_ = nullptr;
   stage::Text* bettingLabel_ = nullptr;
   stage::Sprite* logoGame_ = nullptr;

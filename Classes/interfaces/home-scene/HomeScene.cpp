@@ -5,6 +5,7 @@
 #include "Classes/common/DailyRewardManager.hpp"
 #include "Classes/common/Money.hpp"
 #include "Classes/common/SceneFade.hpp"
+#include "Classes/common/dialogs/AppDialog.hpp"
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/common/widgets/BackgroundSprite.hpp"
@@ -46,6 +47,11 @@ bool HomeScene::init() {
 
 void HomeScene::onNodeLoaded() {
   scaleToWindow(*backgroundSprite_);
+  // The dialogs are taller than the rows leave room for, and wider than the logo's lettering: each
+  // would cut into them.
+  for (stage::Node* part : {getChildByName("logo"), nodeCenter_, bottomRow_, topBar_}) {
+    hideUnderDialogs(*part);
+  }
   topBar_->setPosition({0, -ads::bannerHeight()});
   moneyObserver_ =
       qv::observe<data::Money>([this](long long money) { updateMoneyLabel(money); }, UserSeat);

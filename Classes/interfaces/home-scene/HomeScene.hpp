@@ -57,6 +57,7 @@ private:
   stage::Text* moneyLabel_ = nullptr;
   stage::Sprite* backgroundSprite_ = nullptr;
   stage::Node* nodeCenter_ = nullptr;
+  stage::Node* bottomRow_ = nullptr;
   stage::Node* topBar_ = nullptr;
   stage::Node* layerChip_ = nullptr;
   stage::Button* buttonPlay_ = nullptr;

@@ -38,6 +38,7 @@ void HomeScene::declareBindings(qv::LayoutBindings& bind) {
   bind.member("moneyLabel", moneyLabel_);
   bind.member("backgroundSprite", backgroundSprite_);
   bind.member("nodeCenter", nodeCenter_);
+  bind.member("bottomRow", bottomRow_);
   bind.member("topBar", topBar_);
   bind.member("layerChip", layerChip_);
   bind.member("buttonPlay", buttonPlay_);

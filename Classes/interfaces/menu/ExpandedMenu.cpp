@@ -1,11 +1,15 @@
 #include "Classes/interfaces/menu/ExpandedMenu.hpp"
 
 #include "Classes/common/AppNodeLoader.hpp"
+#include "Classes/common/dialogs/InfoDialog.hpp"
+#include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/interfaces/dialogs/SettingsDialog.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "libraries/qv-library/src/Classes/dialog/DialogComponent.hpp"
+#include "libraries/qv-library/src/Classes/input/BackButtonListener.hpp"
 #include "platform/stage/actions/Actions.hpp"
+#include "platform/stage/io/Link.hpp"
 #include "platform/stage/render/Shapes.hpp"
 #include "platform/stage/scene/Director.hpp"
 
@@ -17,6 +21,7 @@ using namespace stage::actions;
 
 constexpr float FoldSeconds = 0.05f;
 constexpr float LinkDelay = 0.1f;
+constexpr const char* BrowserKey = "awaitBrowser";
 constexpr Color Dimming = colors::Black.withAlpha(100);
 
 }  // namespace
@@ -66,6 +71,8 @@ void ExpandedMenu::initTouchListener() {
   touchListener_ = events().listenToTouches(
       *this, {.began = [](const Touch&, Event&) { return TouchClaim::Swallow; },
               .ended = [this](const Touch&, Event&) { onButtonOutsidePressed(); }});
+  // The menu lies in front of the scene, so it hears the key first.
+  backListener_ = qv::detail::listenToBack(*this, [this] { onButtonOutsidePressed(); });
 }
 
 void ExpandedMenu::showMenu() {
@@ -89,6 +96,7 @@ void ExpandedMenu::animate(Action* action) {
 void ExpandedMenu::setShown(bool shown) {
   shown_ = shown;
   touchListener_.setEnabled(shown);
+  backListener_.setEnabled(shown);
 }
 
 void ExpandedMenu::setDrawn(bool drawn) {
@@ -117,6 +125,31 @@ void ExpandedMenu::onButtonStatisticsPressed() {
 void ExpandedMenu::onButtonLeaderboardPressed() {
   playClick();
   analytics().trackEvent("Expand", "Leaderboard button");
+}
+
+// The rules are on one page, with a part in each language.
+void ExpandedMenu::onButtonHelpPressed() {
+  playClick();
+  const char* part =
+      LanguageSwitcher::getInstance().getCurrentLanguage() == Language::English ? "en" : "vi";
+  runAction(sequence({delay(LinkDelay), call([this, part] {
+                        Links::getInstance().open(Link::Help, part, [] {
+                          InfoDialog::openNode()
+                              ->setContent("info_dialog_no_browser",
+                                           {Links::getInstance().whereIs(Link::Help)})
+                              ->addButton("info_dialog_ok")
+                              ->show();
+                        });
+                        awaitBrowser();
+                      })}));
+  hideMenu();
+}
+
+void ExpandedMenu::awaitBrowser() {
+  schedule(BrowserKey, 0, [this](float) {
+    stage::collectOpenings();
+    if (!stage::hasOpeningsUnderWay()) unschedule(BrowserKey);
+  });
 }
 
 void ExpandedMenu::follow(Link link) {

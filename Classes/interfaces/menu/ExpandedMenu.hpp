@@ -41,11 +41,14 @@ private:
   void onButtonMoreGamesPressed() { follow(Link::MoreGames); }
   void onButtonFacebookPressed() { follow(Link::FanPage); }
   void onButtonRatingPressed() { follow(Link::StorePage); }
-  void onButtonHelpPressed() { follow(Link::Help); }
+  void onButtonHelpPressed();
   void follow(Link link);
+  // Until the browser has said whether it took what was opened.
+  void awaitBrowser();
 
   bool shown_ = false;
   stage::Subscription touchListener_;
+  stage::Subscription backListener_;
   stage::Ptr<stage::Node> dimLayer_;
   stage::Node* animator_ = nullptr;
   std::map<Link, stage::Widget*> linkButtons_;

@@ -17,6 +17,10 @@ GREEN = ("#2a9a86", "#0f4f4a", "#f0b988")
 SLATE = ("#66757f", "#2f3a42", "#aebbc4")
 ICE = ("#56b9e8", "#1a659e", "#eaf9ff")
 
+# The table shows results at about 0.68 of their size and the rest at 0.58 to 0.62, and the English
+# line must still read at 9 points.
+ENGLISH_ON_RESULTS, ENGLISH_ON_COMBINATIONS = 13.5, 15.5
+
 # The light sweep's stencil must lie in these rows, and in the middle 54% of the width.
 RESULT_ROWS, COMBINATION_ROWS = (416, 579), (473, 622)
 
@@ -47,7 +51,7 @@ def result(name, call, english, cloth, metal, emblem, size=18, winning=False):
         for x, y, radius in ((30, 15, 4), (91, 12, 3), (99, 19, 2)))
     save(name, width, height, glory if winning else "",
          shadowed(place(middle, 14.5, emblem), ribbon(middle, 24.5, 84, 27, cloth),
-                  tag(english, middle, 50.5, 9.5, cloth[2])),
+                  tag(english, middle, 50.5, ENGLISH_ON_RESULTS, cloth[2])),
          body, face, swept(width, height, [RESULT_ROWS], face) if winning else "")
 
 
@@ -71,14 +75,14 @@ def combination(name, call, english, size, cloth, cards):
     save(name, width, height,
          group(rays(54), transform=f"translate({middle} 54) scale(2.2 1)"),
          shadowed(place(middle, 19, cards), ribbon(middle, 34, 172, 37, cloth),
-                  tag(english, middle, 69.5, 11, cloth[2])),
+                  tag(english, middle, 69.5, ENGLISH_ON_COMBINATIONS, cloth[2])),
          stars, body, face, swept(width, height, [COMBINATION_ROWS], face))
 
 
-def proclamation(name, call, english, cloth, metal, *scene):
+def proclamation(name, call, english, english_size, cloth, metal, *scene):
     """A picture for the middle of the table, with a ribbon across its foot."""
     save(name, 180, 110, *scene,
-         shadowed(ribbon(90, 56, 132, 34, cloth), tag(english, 90, 89, 11, cloth[2])),
+         shadowed(ribbon(90, 56, 132, 34, cloth), tag(english, 90, 89, english_size, cloth[2])),
          *embossed(call, 90, 83, 23, metal, "#1f1418"))
 
 
@@ -98,10 +102,10 @@ def main():
                 fan(pairs, True))
 
     three = place(-WIDTH / 2, -HEIGHT / 2, large_face("3", SPADE))
-    proclamation("dutmu", "ĐÚT MÙ", "OUT ON THE 3 OF SPADES", PURPLE, GOLD,
+    proclamation("dutmu", "ĐÚT MÙ", "OUT ON THE 3 OF SPADES", 15, PURPLE, GOLD,
                  place(90, 50, rays(50)), shadowed(place(90, 36, three, scale=0.7, turn=-9)),
                  sparkle(56, 22, 6, "#fff2b0"), sparkle(124, 32, 4.5, "#fff2b0"))
-    proclamation("game-over", "HẾT TIỀN", "GAME OVER", SLATE, SILVER,
+    proclamation("game-over", "HẾT TIỀN", "GAME OVER", 15.5, SLATE, SILVER,
                  shadowed(place(52, 50, chip("#c62828")), place(128, 51, chip("#28488c"), turn=20),
                           place(90, 32, rain_cloud(), scale=1.9)))
 

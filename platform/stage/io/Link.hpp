@@ -5,15 +5,27 @@
 
 namespace stage {
 
+// Called if the browser turns out not to have opened a page, which may be known only later.
+using LinkFailure = std::function<void()>;
+
 // Shows a web page in the player's browser, without waiting for it. Links may come from the
 // network, so anything but an http or https address is refused. A failure is logged and gives
 // false.
-bool openLink(const std::string& url);
+bool openLink(const std::string& url, LinkFailure onFailure = {});
 
-// Shows a page on this machine likewise. Only for a path that the program itself has chosen.
-bool openLocalPage(const std::string& path);
+// Shows a page on this machine likewise, at the element `part` if it is not empty. Only for a path
+// that the program itself has chosen.
+bool openLocalPage(const std::string& path, const std::string& part = {},
+                   LinkFailure onFailure = {});
 
-// Stands in for the browser until the shared objects are destroyed. It gets only accepted links.
+// With `onFailure`, the opener is waited for: it ends in its own time, and says by its exit status
+// whether a browser took the page. Learns of those that have ended and runs their failures; whoever
+// gave a failure calls it as time passes.
+void collectOpenings();
+bool hasOpeningsUnderWay();
+
+// Stands in for the browser until the shared objects are destroyed. It gets only accepted links,
+// and answers at once.
 using LinkOpener = std::function<bool(const std::string& url)>;
 void setLinkOpener(LinkOpener opener);
 

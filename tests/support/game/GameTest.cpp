@@ -1,10 +1,15 @@
 #include "tests/support/game/GameTest.hpp"
 
 #include <cmath>
+#include <map>
+#include <optional>
+#include <typeinfo>
 
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/common/widgets/BackgroundSprite.hpp"
+#include "Classes/interfaces/game-scene-mrvk/nodes/CardSprite_MRVK.hpp"
+#include "libraries/qv-library/src/Classes/loader/LayoutBindings.hpp"
 #include "platform/desktop/hosts/DesktopHosts.hpp"
 #include "platform/stage/audio/Mixer.hpp"
 #include "platform/stage/core/Clock.hpp"
@@ -12,7 +17,11 @@
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/io/HttpClient.hpp"
 #include "platform/stage/io/Link.hpp"
+#include "platform/stage/io/PropertyList.hpp"
 #include "platform/stage/render/Label.hpp"
+#include "platform/stage/render/Sprite.hpp"
+#include "platform/stage/widgets/Button.hpp"
+#include "platform/stage/widgets/Switch.hpp"
 #include "platform/stage/widgets/Widget.hpp"
 
 namespace support {
@@ -25,10 +34,135 @@ constexpr std::chrono::sys_days FirstDay = std::chrono::year(2030) / 1 / 1;
 constexpr float SmallestText = 9;
 constexpr float SmallestTarget = 24;
 constexpr float Rounding = 0.05f;
+// Less than this is a rim that touches, not a cover.
+constexpr float SlightestOverlap = 1;
+constexpr unsigned FaintestCover = 40;
+constexpr float LeadingShare = 0.1f;
 
 bool liesInWindow(const Rect& box) {
   const Rect window{{-1, -1}, {windowSize().width + 2, windowSize().height + 2}};
   return window.contains(box.origin) && window.contains({box.right(), box.top()});
+}
+
+// The smallest lettering in each picture of the sheets, in points as drawn, by frame name.
+const std::map<std::string, float>& letteringOfPictures() {
+  static const std::map<std::string, float> lettering = [] {
+    std::map<std::string, float> found;
+    for (int index = 0;; ++index) {
+      const std::string sheet = "pack-" + std::to_string(index) + ".plist";
+      if (!files().exists(sheet)) break;
+      const ValueMap frames = parsePropertyList(files().read(sheet));
+      for (const auto& [name, place] : frames.at("frames").asMap()) {
+        if (place.asMap().contains("lettering")) found[name] = place["lettering"].asFloat();
+      }
+    }
+    return found;
+  }();
+  return lettering;
+}
+
+float letteringOf(const Sprite& sprite) {
+  const auto found = letteringOfPictures().find(sprite.getSpriteFrame().name);
+  return found == letteringOfPictures().end() ? 0 : found->second;
+}
+
+float verticalScale(const Node& node) {
+  return std::sqrt(node.getNodeToWorldTransform().yAxis.lengthSquared());
+}
+
+Rect worldBox(const Node& node) {
+  return node.getNodeToWorldTransform().apply(Rect{{}, node.getContentSize()});
+}
+
+// A line's box has room above its accents and below its descenders, which the next line's box
+// may share.
+Rect inkOf(const Label& label) {
+  Rect extent = label.getLayout().extent;
+  const float leading = LeadingShare * label.getLayout().fontSize;
+  extent.origin.y += leading;
+  extent.size.height = std::max(0.0f, extent.size.height - 2 * leading);
+  return label.getNodeToWorldTransform().apply(extent);
+}
+
+// The opacity that a node is drawn with.
+unsigned shownOpacity(const Node& node) {
+  unsigned opacity = node.getOpacity();
+  for (const Node* above = node.getParent(); above && above->isCascadeOpacityEnabled();
+       above = above->getParent()) {
+    opacity = opacity * above->getOpacity() / Opaque;
+  }
+  return opacity;
+}
+
+bool isWithin(const Node* node, const Node& ancestor) {
+  for (; node; node = node->getParent()) {
+    if (node == &ancestor) return true;
+  }
+  return false;
+}
+
+// Something that a player reads or clicks, and must see whole.
+struct Guarded {
+  const Node* node;
+  Rect box;
+  std::string what;
+};
+
+// Something drawn that hides what lies below it. Backdrops, which dim a whole scene on purpose,
+// and light that is added to what is below do not.
+std::optional<Rect> coverOf(const Node& node) {
+  if (shownOpacity(node) < FaintestCover) return std::nullopt;
+  if (const auto* label = dynamic_cast<const Label*>(&node)) {
+    if (label->getString().empty()) return std::nullopt;
+    return inkOf(*label);
+  }
+  if (const auto* sprite = dynamic_cast<const Sprite*>(&node)) {
+    if (!sprite->getSpriteFrame() || sprite->getBlend() != Blend::Normal) return std::nullopt;
+    return worldBox(node);
+  }
+  return std::nullopt;
+}
+
+std::optional<Guarded> guardedOf(const Node& node) {
+  if (const auto* label = dynamic_cast<const Label*>(&node)) {
+    if (label->getString().empty()) return std::nullopt;
+    return Guarded{&node, inkOf(*label), "the text \"" + label->getString() + "\""};
+  }
+  // A layout's root takes touches too, to keep them from what lies below, but is not clicked.
+  const auto* widget = dynamic_cast<const Widget*>(&node);
+  const bool clicked = dynamic_cast<const Button*>(&node) || dynamic_cast<const Switch*>(&node);
+  if (widget && widget->isTouchEnabled() && clicked) {
+    return Guarded{&node, worldBox(node), "the widget \"" + node.getName() + "\""};
+  }
+  // A face up card may lie under others of its own hand or play, and under nothing else.
+  if (const auto* card = dynamic_cast<const CardSprite_MRVK*>(&node);
+      card && card->getState() != CardState_MRVK::FaceDown) {
+    return Guarded{&node, worldBox(node), "the card " + card->getSpriteFrame().name};
+  }
+  return std::nullopt;
+}
+
+// The thing on screen that a node is part of: the nearest class that read it from its layout.
+const Node* ownerOf(const Node& node) {
+  const Node* above = node.getParent();
+  while (above && !dynamic_cast<const qv::LayoutOwner*>(above)) above = above->getParent();
+  return above;
+}
+
+// The parts of one thing are laid out together, as a button's title and icon are, and its children
+// are drawn on it on purpose.
+bool belongsWith(const Node& cover, const Guarded& guarded) {
+  return ownerOf(cover) == ownerOf(*guarded.node) || isWithin(&cover, *guarded.node);
+}
+
+bool overlap(const Rect& a, const Rect& b) {
+  const float width = std::min(a.right(), b.right()) - std::max(a.origin.x, b.origin.x);
+  const float height = std::min(a.top(), b.top()) - std::max(a.origin.y, b.origin.y);
+  return width > SlightestOverlap && height > SlightestOverlap;
+}
+
+bool containsWhole(const Rect& outer, const Rect& inner) {
+  return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
 }
 
 void inspect(const Label& label) {
@@ -45,9 +179,20 @@ void inspect(const Label& label) {
 void inspect(const Widget& widget) {
   if (!widget.isTouchEnabled()) return;
   SCOPED_TRACE("the widget \"" + widget.getName() + "\"");
-  const Rect box = widget.getNodeToWorldTransform().apply(Rect{{}, widget.getContentSize()});
+  const Rect box = worldBox(widget);
   EXPECT_GE(std::min(box.size.width, box.size.height), SmallestTarget - Rounding);
   EXPECT_PRED1(liesInWindow, box);
+}
+
+// A picture's box may run out of the window with nothing in it, so only its lettering is checked.
+// The builder measured it at the picture's own size, which the sprite may stretch.
+void inspect(const Sprite& sprite) {
+  const float lettering = letteringOf(sprite);
+  if (lettering == 0) return;
+  SCOPED_TRACE("the picture " + sprite.getSpriteFrame().name);
+  const float stretch = sprite.getContentSize().height / sprite.getSpriteFrame().getSize().height;
+  EXPECT_GE(lettering * stretch * verticalScale(sprite), SmallestText - Rounding)
+      << "its lettering is too small";
 }
 
 }  // namespace
@@ -123,13 +268,31 @@ void GameTest::tapText(const std::string& key) {
 
 long long GameTest::money(unsigned seat) { return qv::get<data::Money>(seat); }
 
-void GameTest::inspectScreen(const std::string& name, Node* top) {
+void GameTest::inspectScreen(const std::string& name, Node* top, Guard guard) {
   SCOPED_TRACE(name);
   saveScreenshot(name);
-  (top ? top : director().getRunningScene())->forEachInDrawOrder([](Node& node) {
+  // Each thing is held against what is drawn after it.
+  std::vector<Guarded> guarded;
+  (top ? top : director().getRunningScene())->forEachInDrawOrder([&](Node& node) {
     if (!node.isVisibleInTree()) return;
     if (const auto* label = dynamic_cast<Label*>(&node)) inspect(*label);
     if (const auto* widget = dynamic_cast<Widget*>(&node)) inspect(*widget);
+    if (const auto* sprite = dynamic_cast<Sprite*>(&node)) inspect(*sprite);
+    if (const std::optional<Rect> cover = coverOf(node)) {
+      // What is hidden whole leaves nothing to frown at, and nothing more can hide it.
+      std::erase_if(guarded, [&](const Guarded& below) {
+        if (belongsWith(node, below)) return false;
+        if (containsWhole(*cover, below.box)) return true;
+        EXPECT_FALSE(overlap(*cover, below.box))
+            << below.what << " is partly covered by \"" << node.getName() << "\" ("
+            << typeid(node).name() << ") at " << testing::PrintToString(*cover);
+        return false;
+      });
+    }
+    std::optional<Guarded> more = guardedOf(node);
+    if (more && (guard == Guard::Everything || dynamic_cast<Button*>(&node))) {
+      guarded.push_back(std::move(*more));
+    }
   });
 }
 

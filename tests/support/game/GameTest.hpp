@@ -54,10 +54,20 @@ protected:
 
   static long long money(unsigned seat = morvantelisk::UserSeat);
 
+  // What may not be covered in part by another thing on screen.
+  enum class Guard {
+    Everything,
+    // At the table a dialog leaves the felt and the seats in sight, and covers what it must of
+    // them; a button below must still not peek out from under it.
+    Buttons,
+  };
+
   // Draws the screen, saves it as `saveScreenshot` does, and checks what a player would frown at:
-  // a text that is missing, tiny or cut off, or a button that is too small or outside the window.
-  // With `top`, only the nodes below it are checked.
-  static void inspectScreen(const std::string& name, stage::Node* top = nullptr);
+  // a text that is missing, tiny or cut off, lettering in a picture that is tiny, a button that is
+  // too small or outside the window, and a text, a button or a card's corner that another thing
+  // covers in part. With `top`, only the nodes below it are checked.
+  static void inspectScreen(const std::string& name, stage::Node* top = nullptr,
+                            Guard guard = Guard::Everything);
 
   // Calls `visit` with a name for the occasion, on a fresh launch in each language and shape.
   void inEveryLanguageAndShape(const std::function<void(const std::string& occasion)>& visit,

@@ -16,7 +16,9 @@ using namespace stage::actions;
 
 constexpr const char* ReminderKey = "myAngryEmotionScheduler";
 constexpr float ReminderSeconds = 120;
-constexpr stage::Vec2 ArrowAboveButton{0, 30};
+// Beside the button, pointing at it: above it, the arrow would stand on the cards in the middle.
+constexpr float ArrowBesideButton = 16;
+constexpr float ArrowTurn = 90;  // the picture points down
 constexpr unsigned CardsOfSeatAboutToWin = 3;
 
 void throb(stage::Node& node) {
@@ -102,7 +104,11 @@ void UserPlayer_MRVK::showActionIndicator(const stage::Button& button) {
     addChild(actionIndicator_);
   }
   actionIndicator_->setVisible(true);
-  actionIndicator_->setPosition(button.getPosition() + ArrowAboveButton);
+  // Pass lies left of Play, so the arrow stands outside the pair, where there is room.
+  const bool fromLeft = &button == passButton_;
+  const float reach = button.getContentSize().width / 2 + ArrowBesideButton;
+  actionIndicator_->setRotation(fromLeft ? -ArrowTurn : ArrowTurn);
+  actionIndicator_->setPosition(button.getPosition() + stage::Vec2{fromLeft ? -reach : reach, 0});
 }
 
 void UserPlayer_MRVK::hideActionIndicator() {

@@ -1,5 +1,6 @@
 #include "Classes/interfaces/game-scene-mrvk/nodes/UserPlayer_MRVK.hpp"
 
+#include "Classes/common/dialogs/AppDialog.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/actions/Actions.hpp"
 #include "platform/stage/scene/Director.hpp"
@@ -38,6 +39,8 @@ void UserPlayer_MRVK::onNodeLoaded() {
   cardSpriteCollection_->setMaxWidth(HandWidthShare * stage::windowSize().width);
   cardSpriteCollection_->setMaxDelta(HandStep);
   cardSpriteCollection_->rightAligned = true;
+  hideUnderDialogs(*passButton_);
+  hideUnderDialogs(*playButton_);
   handListener_ = stage::events().listenToTouches(
       *this, {.began = [this](const auto& touch, auto&) { return onHandTouched(touch); },
               .moved = [this](const auto& touch, auto&) { onHandSlid(touch); }});

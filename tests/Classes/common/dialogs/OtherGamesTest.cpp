@@ -64,13 +64,17 @@ TEST_F(OtherGames, BothDialogsFitAndCloseWithoutOpeningAnything) {
   EXPECT_THAT(linksOpened, IsEmpty());
 }
 
-TEST_F(OtherGames, APromotedPictureFillsItsFrameUnlessThereIsNone) {
+TEST_F(OtherGames, APromotedPictureKeepsItsShapeAndFitsItsFrameUnlessThereIsNone) {
   launch();
   promote("");
   const Node* picture = find("promoteImage");
   const Size frame = picture->getParent()->getContentSize();
-  EXPECT_NEAR(picture->getBoundingBox().size.width, frame.width, 0.01);
-  EXPECT_NEAR(picture->getBoundingBox().size.height, frame.height, 0.01);
+  const Size shown = picture->getBoundingBox().size;
+  const Size drawn = picture->getContentSize();
+  EXPECT_NEAR(shown.width / shown.height, drawn.width / drawn.height, 0.01);
+  EXPECT_LE(shown.width, frame.width + 0.01);
+  EXPECT_LE(shown.height, frame.height + 0.01);
+  EXPECT_NEAR(std::max(shown.width / frame.width, shown.height / frame.height), 1, 0.01);
 
   show(PromoteDialog::openNode("", {}));
   EXPECT_EQ(find("promoteImage")->getScale(), 1);

@@ -50,7 +50,8 @@ TEST_F(DebugPanel, StepsThroughTheHistoryOnlyWhilePaused) {
   tap("debugButton");
   EXPECT_EQ(titleOf("controlButton"), "Resume");
   EXPECT_THAT(textIn("player1", "infoLabel"), StartsWith("3♣ 4♠"));
-  inspectScreen("debug-panel");
+  // A tool of ours, laid over the top of the table: only the tool is held to be whole.
+  inspectScreen("debug-panel", find("controlPanel"));
 
   const State dealt = currentState();
   playCards(cards("3s"));

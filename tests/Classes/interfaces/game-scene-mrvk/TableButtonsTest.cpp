@@ -21,7 +21,7 @@ TEST_F(TableButtons, EachSettingReachesTheOpenTableAtOnce) {
   openTableAt(thirteen::quietDeal());
   waitForTurn();
   press("menuButton");
-  inspectScreen("table-menu");
+  inspectScreen("table-menu", nullptr, Guard::Buttons);
   press("settingsMenuButton");
 
   tap("changeBackground2Button");
@@ -33,10 +33,11 @@ TEST_F(TableButtons, EachSettingReachesTheOpenTableAtOnce) {
   tap("showRemainingCardsButton");
   EXPECT_FALSE(find("counterLabel"));
   tap("toggleLanguageButton");
-  EXPECT_THAT(visibleTexts(), IsSupersetOf({"SORT", "You", "Kevin"}));
+  EXPECT_THAT(visibleTexts(), IsSupersetOf({"You", "Kevin"}));
   tap("soundNode");
   tap("changeAvatar3Button");
   press("closeButton");
+  EXPECT_THAT(visibleTexts(), Contains("SORT"));  // which steps aside under a dialog
   EXPECT_TRUE(showsFrame(findIn<stage::Sprite>("userController", "avatarSprite"), "avatar-4.png"));
   saveScreenshot("table-restyled");
 

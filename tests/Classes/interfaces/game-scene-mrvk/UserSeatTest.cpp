@@ -95,15 +95,24 @@ TEST_F(UserSeatView, SortingGoesThroughSequencesPairsAndPlainOrder) {
 }
 
 TEST_F(UserSeatView, TheFirstTapOfATurnPicksAWholeAnswerAndTheArrowShowsTheWay) {
+  // Beside the button, on the outer side of the pair, since above it lie the cards in the middle.
+  const auto pointsAt = [](const char* button) {
+    const stage::Vec2 arrow = centerOf(*find("actionIndicator"));
+    const stage::Vec2 target = centerOf(*find(button));
+    const bool outside =
+        std::string_view(button) == "playButton" ? arrow.x > target.x : arrow.x < target.x;
+    const float apart = std::abs(arrow.x - target.x) - find(button)->getContentSize().width / 2;
+    return arrow.y == target.y && outside && apart > 0;
+  };
   openFollowing("4s 9sh Kc", "6sc");
-  EXPECT_EQ(centerOf(*find("actionIndicator")).x, centerOf(*find("playButton")).x);
+  EXPECT_TRUE(pointsAt("playButton"));
   tapCard(cards("9h").getLowest());
   EXPECT_EQ(selection(), "9sh");
   tapCard(cards("9h").getLowest());
   EXPECT_EQ(selection(), "9s");
 
   openFollowing("4s 9sh Kc", "Asc");
-  EXPECT_EQ(centerOf(*find("actionIndicator")).x, centerOf(*find("passButton")).x);
+  EXPECT_TRUE(pointsAt("passButton"));
   effectsPlayed.clear();
   setFrameTime(0.25f);
   run(241);

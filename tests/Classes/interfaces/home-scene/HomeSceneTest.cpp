@@ -22,7 +22,13 @@ using thirteen::hands;
 
 class Home : public support::HomeTest {
 protected:
-  static std::string moneyShown() { return find<stage::Text>("moneyLabel")->getString(); }
+  // The label steps aside under a dialog, and is up to date when the dialog has gone.
+  static std::string moneyShown() {
+    for (stage::Node* node : allNodes()) {
+      if (node->getName() == "moneyLabel") return dynamic_cast<stage::Text&>(*node).getString();
+    }
+    return {};
+  }
 
   void leaveAGame() {
     openTableAt(thirteen::quietDeal());
@@ -191,6 +197,9 @@ TEST_F(Home, TheTopRowMovesBelowTheBanner) {
       EXPECT_GE(top, windowTop - banner - 12) << name << " under a banner of " << banner;
     }
   }
+  // The stake chooser takes the banner away, and the row, which would stand lowered below nothing.
+  press("buttonPlay");
+  for (const char* name : {"menuButton", "layerChip", "soundButton"}) EXPECT_FALSE(find(name));
 }
 
 TEST_F(Home, ARatingIsAskedForAtHomeAndAfterAFirstPlaceOnceItIsDue) {

@@ -1,9 +1,11 @@
 #include "Classes/interfaces/menu/ExpandedMenu.hpp"
 
 #include "Classes/interfaces/dialogs/SettingsDialog.hpp"
+#include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
+#include "Classes/interfaces/home-scene/layer/ExitDialog.hpp"
 #include "libraries/qv-library/src/Classes/loader/UiWidgetCallback.hpp"
 #include "platform/stage/render/Shapes.hpp"
-#include "tests/support/game/GameTest.hpp"
+#include "tests/support/game/HomeTest.hpp"
 #include "tests/support/game/RecordingAnalytics.hpp"
 #include "tests/support/game/ScriptedAds.hpp"
 
@@ -108,7 +110,8 @@ TEST_F(SideMenu, ALinkOpensOnceTheMenuHasFoldedAndAnEmptyOneIsDisabled) {
     EXPECT_FALSE(menu->isShowed());
     EXPECT_THAT(linksOpened, IsEmpty());
     run(0.2f);
-    EXPECT_THAT(linksOpened, ElementsAre(address));
+    // The rules open at the part in the player's language.
+    EXPECT_THAT(linksOpened, ElementsAre(link == Link::Help ? address + "#vi" : address));
 
     Links::getInstance().setAddress(link, "");
     unfold();
@@ -127,6 +130,39 @@ TEST_F(SideMenu, ALayoutMayBindTheLeaderboardAndTheAchievementsWhichLeaveItOpen)
   run(0.2f);
   EXPECT_THAT(reports, ElementsAre("Expand/Leaderboard button"));
   EXPECT_TRUE(menu->isShowed());
+}
+
+}  // namespace
+}  // namespace morvantelisk
+
+namespace morvantelisk {
+namespace {
+
+using BackWithTheMenuOpen = support::HomeTest;
+
+// Back closes what lies on top first, the menu as a dialog, and only then leaves the scene.
+TEST_F(BackWithTheMenuOpen, FoldsTheMenuFirst) {
+  launch();
+  goHome();
+  press("menuButton");
+  ASSERT_TRUE(find<ExpandedMenu>()->isShowed());
+  pressBack();
+  run(0.3f);
+  EXPECT_FALSE(find<ExpandedMenu>());
+  EXPECT_FALSE(find<ExitDialog>());
+  pressBack();
+  run(0.3f);
+  EXPECT_TRUE(find<ExitDialog>());
+
+  openTableAt(thirteen::quietDeal());
+  waitForTurn();
+  press("menuButton");
+  pressBack();
+  run(0.3f);
+  EXPECT_FALSE(find<ExpandedMenu>());
+  EXPECT_TRUE(find<GameScene_MRVK>());
+  pressBack();
+  awaitScene<HomeScene>();
 }
 
 }  // namespace
