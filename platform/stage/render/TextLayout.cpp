@@ -10,8 +10,8 @@ namespace stage {
 namespace {
 
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
-// Shrinking stops within this much of the largest size that fits.
-constexpr float ShrinkPrecision = 0.5f;
+// Between the sizes that shrinking tries.
+constexpr float ShrinkStep = 0.5f;
 constexpr float SmallestFontSize = 2;
 constexpr std::string_view Ellipsis = "…";
 // No character of the game's fonts is narrower, in ems, save those that draw nothing.
@@ -152,23 +152,29 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
   const MeasuredText measured(text, font);
   const float width = sideOrUnbounded(style.area.width);
   const float height = sideOrUnbounded(style.area.height);
-  const auto fits = [&](float size) {
+  const auto fits = [&](float size, bool mayBreakWords) {
     const std::size_t room = linesIn(height, font, size);
     // One line more than the room tells that it overflows.
-    const Wrapped tried = wrap(measured, width / size, room == SIZE_MAX ? room : room + 1, true);
-    return !tried.brokeWord && tried.lines.size() <= room;
+    const Wrapped tried =
+        wrap(measured, width / size, room == SIZE_MAX ? room : room + 1, !mayBreakWords);
+    return (mayBreakWords || !tried.brokeWord) && tried.lines.size() <= room;
   };
 
-  // The largest size that fits is found by halving the range in which it lies.
+  // The sizes tried are those of steps down from the style's. The largest that fits is found by
+  // halving the steps in which it lies.
   float size = style.fontSize;
-  if (style.overflow == Overflow::Shrink && size > SmallestFontSize && !fits(size)) {
-    float small = SmallestFontSize;
-    float large = size;
-    while (large - small > ShrinkPrecision) {
-      const float middle = (small + large) / 2;
-      (fits(middle) ? small : large) = middle;
+  if (style.overflow == Overflow::Shrink && size > SmallestFontSize && !fits(size, false)) {
+    const auto steps = static_cast<int>(std::floor((size - SmallestFontSize) / ShrinkStep));
+    const auto stepped = [&](int step) { return size - static_cast<float>(step) * ShrinkStep; };
+    // A word too long for a line at any size is broken, at the largest size that holds it.
+    const bool mayBreakWords = !fits(stepped(steps), false);
+    int tooLarge = 0;
+    int smallEnough = steps;
+    while (smallEnough - tooLarge > 1) {
+      const int middle = (tooLarge + smallEnough) / 2;
+      (fits(stepped(middle), mayBreakWords) ? smallEnough : tooLarge) = middle;
     }
-    size = small;
+    size = stepped(smallEnough);
   }
   const Wrapped wrapped = wrap(measured, width / size, SIZE_MAX, false);
 
