@@ -1,5 +1,4 @@
 #include <cstdlib>
-#include <iostream>
 
 #include "BuildSettings.hpp"
 #include "Classes/common/feed/WebService.hpp"
@@ -9,6 +8,7 @@
 #include "platform/desktop/hosts/DesktopHosts.hpp"
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Director.hpp"
 
 namespace {
@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
   try {
     return play(std::get<desktop::Options>(request)) ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const stage::StartupError& error) {
-    std::cerr << "morvantelisk: " << error.what() << '\n';
+    stage::reportStartupError("morvantelisk", error);
     return EXIT_FAILURE;
   }
 }

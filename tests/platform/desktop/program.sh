@@ -47,6 +47,17 @@ cannot_start() {
   refuses "^morvantelisk: the game's resources" ./alone
 }
 
+# A copy whose largest resource has one byte flipped says which it is, and fails.
+damaged_resources() {
+  export SDL_VIDEODRIVER=offscreen
+  mkdir copy
+  cp "$program" copy/
+  cp -r "$(dirname "$program")/resources" copy/
+  largest=$(find copy/resources -type f -printf '%s %p\n' | sort -n | tail -1 | cut -d' ' -f2)
+  printf '\x55' | dd of="$largest" bs=1 seek=1000 conv=notrunc status=none
+  refuses "^morvantelisk: the game's resource [^ ]+ is damaged$" copy/morvantelisk
+}
+
 one_copy_at_a_time() {
   export SDL_VIDEODRIVER=offscreen
   for signal in TERM INT; do
