@@ -3,11 +3,18 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <random>
 
+#include "Classes/common/feed/AppEvent.hpp"
+#include "Classes/common/feed/PictureFetcher.hpp"
 #include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
+#include "libraries/qv-library/src/Classes/hash/Md5.hpp"
 #include "platform/stage/widgets/Text.hpp"
 #include "tests/support/game/HomeTest.hpp"
 #include "tests/support/stage/LoopbackServer.hpp"
+#include "tests/support/stage/StageTest.hpp"
 
 namespace {
 
@@ -23,23 +30,72 @@ protected:
     return {.feedUrl = server_.serve("/feed", {.body = feed})};
   }
 
-  // Runs frames for `seconds` of game time, and gives the longest that one took on the wall.
+  // Runs frames for `seconds` of game time, and gives the longest that one took on the wall. The
+  // harness's wait for the HTTP client before each frame is not the game's, and is left out.
   double longestFrameMs(float seconds) {
     double longest = 0;
     for (float done = 0; done < seconds; done += getFrameTime()) {
-      const auto start = std::chrono::steady_clock::now();
       step();
-      const std::chrono::duration<double, std::milli> took =
-          std::chrono::steady_clock::now() - start;
+      const std::chrono::duration<double, std::milli> took = Clock::now() - frameStart_;
       longest = std::max(longest, took.count());
     }
     return longest;
   }
 
+  void beforeFrame() override {
+    if (waitForHttp_) GameTest::beforeFrame();
+    frameStart_ = Clock::now();
+  }
+
+  // A feed of `count` promotions, whose pictures the server answers with `picture`.
+  std::string promotions(int count, const support::LoopbackServer::Reply& picture) {
+    std::string list;
+    for (int id = 1; id <= count; ++id) {
+      const std::string url = server_.serve("/" + std::to_string(id) + ".png", picture);
+      list += std::string(list.empty() ? "" : ",") + R"({"ID": )" + std::to_string(id) +
+              R"(, "ImgUrls": [")" + url + R"("]})";
+    }
+    return R"({"Code": 0, "Info": {"Promotes": [)" + list + "]}}";
+  }
+
+  std::size_t pictureRequests() const {
+    return std::ranges::count_if(server_.requests(),
+                                 [](const auto& request) { return request.path != "/feed"; });
+  }
+
+  std::vector<std::string> cachedPictures() const {
+    std::vector<std::string> cached;
+    for (const std::string& name : dataFolder.list()) {
+      if (name.ends_with(".png") || name.ends_with(".jpg")) cached.push_back(name);
+    }
+    return cached;
+  }
+
+  using Clock = std::chrono::steady_clock;
+
   support::LoopbackServer server_;
+  bool waitForHttp_ = true;
+  Clock::time_point frameStart_;
 };
 
+// In kilobytes, as the kernel counts the pages in use.
+long residentMemory() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) return std::stol(line.substr(6));
+  }
+  return 0;
+}
+
 std::string quoted(const std::string& text) { return '"' + text + '"'; }
+
+// Noise, which no compression shrinks.
+std::string noise(std::size_t bytes) {
+  std::mt19937 random(7);
+  std::string text(bytes, 0);
+  for (char& byte : text) byte = static_cast<char>(random());
+  return text;
+}
 
 TEST_F(HostileFeed, AHugeNoticeIsCutToItsDialogAndTheFramesKeepComing) {
   std::string words;
@@ -56,6 +112,71 @@ TEST_F(HostileFeed, AHugeNoticeIsCutToItsDialogAndTheFramesKeepComing) {
     EXPECT_LT(shown->getString().size(), 2'000u);
     inspectScreen("cut-notice-" + std::to_string(message.size()));
   }
+}
+
+TEST_F(HostileFeed, PicturesComeAFewAtATimeAndOnlyForTheFirstPromotions) {
+  waitForHttp_ = false;
+  launch(withFeed(promotions(100, {.delivery = support::LoopbackServer::Delivery::Never})));
+  runUntil([&] { return pictureRequests() >= PictureFetcher::MaxDownloadsAtOnce; });
+  run(1);
+  EXPECT_EQ(pictureRequests(), PictureFetcher::MaxDownloadsAtOnce);
+  quit();
+  waitForHttp_ = true;
+
+  const std::string picture = support::plainImage(100, 100, stage::colors::Red).encodePng();
+  const std::size_t asked = pictureRequests();
+  launch(withFeed(promotions(3'000, {.body = picture})));
+  EXPECT_LT(longestFrameMs(2), LongestFrameMs);
+  goHome();
+  EXPECT_LT(longestFrameMs(4), LongestFrameMs);
+  EXPECT_EQ(pictureRequests() - asked, 10u) << "the promotions after the tenth are ignored";
+  EXPECT_EQ(cachedPictures().size(), 10u);
+  EXPECT_TRUE(find("crossPromotionBtn")->isVisible());
+}
+
+TEST_F(HostileFeed, HugePicturesAreRefusedAndMemoryComesBack) {
+  // Too large to arrive, and small but too large to show.
+  const std::string tooLong = noise(15 << 20);
+  const std::string tooWide = support::plainImage(4096, 4096, stage::colors::Red).encodePng();
+  ASSERT_LT(tooWide.size(), 200'000u);
+  for (const std::string* body : {&tooLong, &tooWide}) {
+    const std::string feed = promotions(12, {.body = *body});
+    launch();
+    goHome();
+    const long before = residentMemory();
+    launch(withFeed(feed));
+    EXPECT_LT(longestFrameMs(3), LongestFrameMs);
+    EXPECT_THAT(cachedPictures(), IsEmpty());
+    EXPECT_LT(residentMemory(), 2 * before);
+  }
+}
+
+TEST_F(HostileFeed, PicturesAreDecodedAwayFromTheFramesAndOnlyTheCurrentFeedsAreKept) {
+  dataFolder.write("notes.png", "the player's own");
+  // Pictures of feeds gone by.
+  for (int stale = 0; stale < 50; ++stale) {
+    dataFolder.write(qv::generateMd5("https://example.org/" + std::to_string(stale)) + ".png",
+                     "stale");
+  }
+  const auto here = std::filesystem::directory_iterator(std::filesystem::current_path());
+  const auto filesHere = std::distance(begin(here), end(here));
+  // Nearly as large as a picture may be, and slow to decode.
+  stage::Image large(800, 450);
+  const std::string bytes = noise(large.pixels().size());
+  std::ranges::copy(bytes, reinterpret_cast<char*>(large.pixels().data()));
+  launch(withFeed(promotions(10, {.body = large.encodePng()})));
+  goHome();
+  EXPECT_LT(longestFrameMs(4), LongestFrameMs);
+  std::vector<std::string> expected{"notes.png"};
+  for (int id = 1; id <= 10; ++id) {
+    expected.push_back(
+        std::filesystem::path(getImageCachePath(server_.url("/" + std::to_string(id) + ".png")))
+            .filename());
+  }
+  EXPECT_THAT(cachedPictures(), UnorderedElementsAreArray(expected));
+  const auto after = std::filesystem::directory_iterator(std::filesystem::current_path());
+  EXPECT_EQ(std::distance(begin(after), end(after)), filesHere) << "all is in the data folder";
+  EXPECT_TRUE(find("crossPromotionBtn")->isVisible());
 }
 
 }  // namespace
