@@ -11,6 +11,7 @@
 #include "Classes/common/feed/PictureFetcher.hpp"
 #include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "libraries/qv-library/src/Classes/hash/Md5.hpp"
+#include "platform/stage/render/Texture.hpp"
 #include "platform/stage/widgets/Text.hpp"
 #include "tests/support/game/HomeTest.hpp"
 #include "tests/support/stage/LoopbackServer.hpp"
@@ -131,6 +132,7 @@ TEST_F(HostileFeed, PicturesComeAFewAtATimeAndOnlyForTheFirstPromotions) {
   EXPECT_LT(longestFrameMs(4), LongestFrameMs);
   EXPECT_EQ(pictureRequests() - asked, 10u) << "the promotions after the tenth are ignored";
   EXPECT_EQ(cachedPictures().size(), 10u);
+  ASSERT_TRUE(find("crossPromotionBtn"));
   EXPECT_TRUE(find("crossPromotionBtn")->isVisible());
 }
 
@@ -174,8 +176,11 @@ TEST_F(HostileFeed, PicturesAreDecodedAwayFromTheFramesAndOnlyTheCurrentFeedsAre
             .filename());
   }
   EXPECT_THAT(cachedPictures(), UnorderedElementsAreArray(expected));
+  EXPECT_TRUE(stage::textures().find(dataFolder.path() + "/" + expected.back()))
+      << "made a texture as it arrived";
   const auto after = std::filesystem::directory_iterator(std::filesystem::current_path());
   EXPECT_EQ(std::distance(begin(after), end(after)), filesHere) << "all is in the data folder";
+  ASSERT_TRUE(find("crossPromotionBtn"));
   EXPECT_TRUE(find("crossPromotionBtn")->isVisible());
 }
 
