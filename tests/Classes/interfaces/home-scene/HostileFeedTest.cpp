@@ -176,8 +176,8 @@ TEST_F(HostileFeed, PicturesAreDecodedAwayFromTheFramesAndOnlyTheCurrentFeedsAre
             .filename());
   }
   EXPECT_THAT(cachedPictures(), UnorderedElementsAreArray(expected));
-  EXPECT_TRUE(stage::textures().find(dataFolder.path() + "/" + expected.back()))
-      << "made a texture as it arrived";
+  EXPECT_TRUE(stage::textures().find(getImageCachePath(server_.url("/10.png"))))
+      << "made a texture as it arrived, not when it is first shown";
   const auto after = std::filesystem::directory_iterator(std::filesystem::current_path());
   EXPECT_EQ(std::distance(begin(after), end(after)), filesHere) << "all is in the data folder";
   ASSERT_TRUE(find("crossPromotionBtn"));
