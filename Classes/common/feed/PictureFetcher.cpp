@@ -93,8 +93,7 @@ void PictureFetcher::onArrived(const Download& download, Arrival& arrival) {
     // A promotion's picture is shown soon, and is made a texture now that it is at hand.
     if (!download.isEvent) textures().add(download.savePath, *arrival.picture);
     arrival.picture.reset();
-    int id = download.id;
-    events().dispatch(download.isEvent ? EventImageDoneEvent : PromoteImageDoneEvent, &id);
+    WebService::onDownloadImg(download.id, download.isEvent);
   }
   startWaiting();
 }

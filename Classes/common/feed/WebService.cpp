@@ -35,4 +35,8 @@ void WebService::downloadImg(const std::string& url, int id, const std::string& 
   PictureFetcher::getInstance().fetch(url, id, savePath, isEvent);
 }
 
+void WebService::onDownloadImg(int id, bool isEvent) {
+  events().dispatch(isEvent ? EventImageDoneEvent : PromoteImageDoneEvent, &id);
+}
+
 }  // namespace morvantelisk

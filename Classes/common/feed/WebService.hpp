@@ -34,6 +34,10 @@ private:
                       stage::HttpRequest::Method method);
   static void onVerify(const stage::HttpResponse& response);
 
+  friend class PictureFetcher;
+  // Announces a picture that is now in the cache.
+  static void onDownloadImg(int id, bool isEvent);
+
   std::string feedUrl_;
 };
 
