@@ -20,7 +20,6 @@
 
 namespace morvantelisk {
 
-// What the client's thread hands back.
 struct PictureFetcher::Arrival {
   std::optional<stage::Image> picture;  // none if it was refused
   std::size_t bytes = 0;

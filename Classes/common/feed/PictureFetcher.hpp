@@ -10,10 +10,10 @@
 namespace morvantelisk {
 
 // Fetches the feed's pictures into the cache, within bounds that a hostile feed cannot stretch: a
-// few downloads at a time, a size for one picture and a total for all of a run. A picture is
-// checked, decoded and written on the HTTP client's thread; only its texture is made on the main
-// one, and only for a promotion, whose pictures are shown. A picture larger than the window, by its
-// header, is refused before it is decoded.
+// few downloads at a time, a size for one picture and a total for all that arrive in a run. A
+// picture is checked, decoded and written on the HTTP client's thread; only its texture is made on
+// the main one, and only for a promotion, whose pictures are shown. A picture larger than the
+// window, by its header, is refused before it is decoded.
 class PictureFetcher {
 public:
   static constexpr std::size_t MaxDownloadsAtOnce = 3;
@@ -29,6 +29,9 @@ public:
   // Deletes the cached pictures that `feed` does not name.
   static void pruneCache(const AppVersion& feed);
 
+  // What the client's thread hands back of one download.
+  struct Arrival;
+
 private:
   struct Download {
     std::string url;
@@ -37,10 +40,6 @@ private:
     bool isEvent = false;
   };
 
-public:
-  struct Arrival;
-
-private:
   void startWaiting();
   void start(Download download);
   void onArrived(const Download& download, Arrival& arrival);
