@@ -10,6 +10,7 @@
 #include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/home-scene/LaunchScene.hpp"
+#include "app/ResourceCheck.hpp"
 #include "app/encoding/ResourceEncoding.hpp"
 #include "app/services/AdsBuilder.hpp"
 #include "app/services/Factories.hpp"
@@ -111,6 +112,7 @@ bool AppDelegate::onLaunch() {
 
   director().getView()->setDesignResolution(Config::getDesignResolution());
   usePackage(Config::getResourcesPackage());
+  checkResources();
   LanguageSwitcher::getInstance().initialize();
   if (loadSpriteSheets() == 0) throw stage::StartupError("the game's resources cannot be found");
 

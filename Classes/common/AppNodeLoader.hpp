@@ -46,4 +46,11 @@ X* readLayout(const std::string& file, const std::string& className, Arguments..
                            commonLoaders().add(className, AppNodeLoader<X>::loader(arguments...)));
 }
 
+// Shows a dialog that `openNode` gave. A layout that does not read gives null, which the reader has
+// logged with the file's name; then nothing opens, and the press that asked does nothing.
+template <class Dialog, class... Arguments>
+void showIfRead(Dialog* dialog, Arguments... arguments) {
+  if (dialog) dialog->show(arguments...);
+}
+
 }  // namespace morvantelisk

@@ -1,5 +1,6 @@
 #include "Classes/common/AppRateManager.hpp"
 
+#include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Links.hpp"
 #include "Classes/common/TimeStamps.hpp"
 #include "Classes/common/dialogs/AppRateDialog.hpp"
@@ -44,7 +45,7 @@ bool AppRateManager::canShow() const {
 }
 
 void AppRateManager::tryShow() const {
-  if (canShow()) AppRateDialog::openNode()->show();
+  if (canShow()) showIfRead(AppRateDialog::openNode());
 }
 
 void AppRateManager::setRate(AppRate rate) const {

@@ -1,7 +1,4 @@
-#include <SDL.h>
-
 #include <cstdlib>
-#include <iostream>
 #include <string>
 
 #include "BuildSettings.hpp"
@@ -12,6 +9,7 @@
 #include "platform/desktop/hosts/DesktopHosts.hpp"
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Director.hpp"
 
 namespace {
@@ -20,8 +18,7 @@ using namespace morvantelisk;
 
 // On the standard error, and in a box for a player who started the game from a menu.
 void tellThePlayer(const std::string& what) {
-  std::cerr << "morvantelisk: " << what << '\n';
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "MorvanTelisk", what.c_str(), nullptr);
+  stage::reportStartupError("morvantelisk", stage::StartupError(what));
 }
 
 bool play(const desktop::Options& options) {

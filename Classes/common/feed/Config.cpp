@@ -1,6 +1,7 @@
 #include "Classes/common/feed/Config.hpp"
 
 #include "Classes/common/feed/JSONUtils.hpp"
+#include "Classes/common/feed/PictureFetcher.hpp"
 #include "platform/bridge/ProtocolPlatform.hpp"
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/render/View.hpp"
@@ -9,6 +10,15 @@
 namespace morvantelisk {
 
 using stage::Value;
+
+namespace {
+
+// A feed is the server's to fill, but not beyond what the home scene can use: the entries after
+// these are ignored, and the pictures of an entry after the two that its button shows.
+constexpr std::size_t MaxEntries = 10;
+constexpr std::size_t MaxPicturesPerEntry = 2;
+
+}  // namespace
 
 Config& Config::getInstance() { return stage::shared<Config>(); }
 
@@ -43,11 +53,13 @@ void Config::onUpdate(const std::string& document) {
                  .updateUrl = info["UpdateUrl"].asString(),
                  .events = _parseEvent(info["Events"]),
                  .promotes = _parseEvent(info["Promotes"])};
+  PictureFetcher::pruneCache(appVersion_);
 }
 
 std::map<int, AppEvent> Config::_parseEvent(const Value& list) {
   std::map<int, AppEvent> entries;
   for (const Value& entry : list.asVector()) {
+    if (entries.size() == MaxEntries) break;
     if (!entry["ImgUrls"].isVector()) continue;
     AppEvent event{.id = entry["ID"].asInt(),
                    .link = entry["Link"].asString(),
@@ -58,6 +70,8 @@ std::map<int, AppEvent> Config::_parseEvent(const Value& list) {
                    .eventType = entry["EventType"].asInt(),
                    .bundleId = entry["BundleId"].asString()};
     for (const Value& url : entry["ImgUrls"].asVector()) event.imgUrls[url.asString()] = false;
+    // The first in the order of their addresses are the ones shown.
+    while (event.imgUrls.size() > MaxPicturesPerEntry) event.imgUrls.erase(--event.imgUrls.end());
     event.iSReadyForShow();
     entries[event.id] = event;
   }

@@ -2,9 +2,8 @@
 
 #include "BuildSettings.hpp"
 #include "Classes/common/feed/Config.hpp"
+#include "Classes/common/feed/PictureFetcher.hpp"
 #include "platform/stage/core/Shared.hpp"
-#include "platform/stage/io/FileUtils.hpp"
-#include "platform/stage/io/Image.hpp"
 #include "platform/stage/scene/Director.hpp"
 
 namespace morvantelisk {
@@ -33,14 +32,10 @@ void WebService::onVerify(const HttpResponse& response) {
 
 void WebService::downloadImg(const std::string& url, int id, const std::string& savePath,
                              bool isEvent) const {
-  http().send({.url = url, .tag = savePath},
-              [=](const HttpResponse& response) { onDownloadImg(response, id, isEvent); });
+  PictureFetcher::getInstance().fetch(url, id, savePath, isEvent);
 }
 
-void WebService::onDownloadImg(const HttpResponse& response, int id, bool isEvent) {
-  // Whatever is cached is never fetched again, so it must be a whole picture.
-  if (!response.isOk() || !Image::decode(response.body)) return;
-  if (!files().write(response.tag, response.body)) return;
+void WebService::onDownloadImg(int id, bool isEvent) {
   events().dispatch(isEvent ? EventImageDoneEvent : PromoteImageDoneEvent, &id);
 }
 

@@ -25,7 +25,7 @@ public:
   // Asks for the feed, and hands a good answer to `Config`.
   void verify() const { getVerify(onVerify); }
 
-  // Caches the picture at `url` under `savePath`, if that is what arrives.
+  // Caches the picture at `url` under `savePath`, if that is what arrives: see `PictureFetcher`.
   void downloadImg(const std::string& url, int id, const std::string& savePath, bool isEvent) const;
 
 private:
@@ -33,7 +33,10 @@ private:
   static void callApi(const std::string& url, stage::HttpClient::Callback callback,
                       stage::HttpRequest::Method method);
   static void onVerify(const stage::HttpResponse& response);
-  static void onDownloadImg(const stage::HttpResponse& response, int id, bool isEvent);
+
+  friend class PictureFetcher;
+  // Announces a picture that is now in the cache.
+  static void onDownloadImg(int id, bool isEvent);
 
   std::string feedUrl_;
 };

@@ -29,7 +29,7 @@ EditorDialog* EditorDialog::openNode() {
 void EditorDialog::declareBindings(qv::LayoutBindings& bind) {
   for (const unsigned seat : Seats) bind.member("playerInfo" + std::to_string(seat), panels_[seat]);
   bind.member("freeCollection", freeCollection_);
-  bind.click("onSettingButtonPressed", [] { SettingsDialog::openNode()->show(); });
+  bind.click("onSettingButtonPressed", [] { showIfRead(SettingsDialog::openNode()); });
   bind.click("onBackButtonPressed", [this] { onBackButtonPressed(); });
 }
 

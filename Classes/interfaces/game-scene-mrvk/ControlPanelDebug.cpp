@@ -94,6 +94,7 @@ void ControlPanel_MRVK::onBindButtonPressed() {
 void ControlPanel_MRVK::onEditButtonPressed() {
   EventPump::settle();
   EditorDialog* editor = EditorDialog::openNode();
+  if (!editor) return;
   editor->setState(currentState());
   editor->addDialogDidHideCallback([](qv::dialog::Dialog*) { controller().refresh(); }, 0);
   editor->show();

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "Classes/adapter/mrvk/CardDeck_MRVK.hpp"
+#include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/TimeStamps.hpp"
 #include "Classes/interfaces/dialogs/SettingsDialog.hpp"
 #include "Classes/interfaces/dialogs/StatisticsDialog.hpp"
@@ -37,7 +38,7 @@ private:
 template <class Dialog>
 void open() {
   playClick();
-  Dialog::openNode()->show();
+  showIfRead(Dialog::openNode());
 }
 
 }  // namespace
@@ -100,7 +101,7 @@ void GameScene_MRVK::onContinueButtonPressed() {
 void GameScene_MRVK::onBettingButtonPressed() {
   if (!betweenGames_ || interstitialPending_) return;
   playClick();
-  BettingDialog::openNode(true)->show();
+  showIfRead(BettingDialog::openNode(true));
 }
 
 void GameScene_MRVK::onSortButtonPressed() {

@@ -1,6 +1,7 @@
 // The home scene's layout members, and where its buttons lead.
 #include <algorithm>
 
+#include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Money.hpp"
 #include "Classes/common/RewardedVideo.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
@@ -26,7 +27,9 @@ constexpr long long PointsForAbandoning = 10;
 constexpr long long VideoReward = 50'000;
 constexpr const char* PressTimer = "press";
 
+// Nothing if the dialog's layout did not read.
 void showWithoutBanner(Dialog* dialog) {
+  if (!dialog) return;
   dialog->addDialogDidShowCallback([](Dialog*) { ads::hideAllBanners(); })
       ->addDialogDidHideCallback([](Dialog*) { ads::showBanner(); })
       ->show();
@@ -89,6 +92,7 @@ void HomeScene::onContinueButtonPressed() {
 void HomeScene::askToAbandonGame() {
   const long long penalty = PointsForAbandoning * getCurrentStake();
   InfoDialog* question = InfoDialog::openNode();
+  if (!question) return;
   const auto abandon = [question, penalty] {
     question->hide();
     qv::getAndSet<data::Money>(
@@ -117,16 +121,18 @@ void HomeScene::openStakeOrMoneyDialog() {
 }
 
 void HomeScene::onFreeChipButtonPressed() {
-  playRewardedVideo(*WaitingDialog::create(), [self = stage::Weak(this)](bool completed) {
+  WaitingDialog* spinner = WaitingDialog::create();
+  if (!spinner) return;
+  playRewardedVideo(*spinner, [self = stage::Weak(this)](bool completed) {
     if (!completed) return;
     addMoney(UserSeat, VideoReward);
     if (const HomeScene* home = self.get(); home && home->isRunning()) announceReward(VideoReward);
   });
 }
 
-void HomeScene::onDailyRewardButtonPressed() { DailyRewardDialog::openNode()->show(); }
+void HomeScene::onDailyRewardButtonPressed() { showIfRead(DailyRewardDialog::openNode()); }
 
-void HomeScene::onMoreGamesButtonPressed() { MoreGamesDialog::openNode()->show(); }
+void HomeScene::onMoreGamesButtonPressed() { showIfRead(MoreGamesDialog::openNode()); }
 
 void HomeScene::onButtonMenuPressed() {
   if (expandedMenu_->isShowed()) {
@@ -139,7 +145,7 @@ void HomeScene::onButtonMenuPressed() {
 }
 
 void HomeScene::onBackButtonPressed() {
-  if (acceptPress(nullptr)) ExitDialog::openNode()->show();
+  if (acceptPress(nullptr)) showIfRead(ExitDialog::openNode());
 }
 
 }  // namespace morvantelisk

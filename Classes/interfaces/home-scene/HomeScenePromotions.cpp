@@ -1,6 +1,7 @@
 // The button on which the feed's promotions take turns.
 #include <algorithm>
 
+#include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/dialogs/PromoteDialog.hpp"
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/interfaces/home-scene/HomeScene.hpp"
@@ -79,7 +80,7 @@ void HomeScene::onPromotionButtonPressed() {
                [=, picture = crossPromotionBtn_->getSpriteFrame(State::Normal)] {
                  if (installed)
                    return PlatformAgent::getInstance().openApplication(promotion.bundleId);
-                 PromoteDialog::openNode(promotion.link, picture)->show();
+                 showIfRead(PromoteDialog::openNode(promotion.link, picture));
                });
 }
 

@@ -111,9 +111,9 @@ void ExpandedMenu::onButtonOutsidePressed() {
 
 void ExpandedMenu::onButtonSettingsPressed() {
   playClick();
-  SettingsDialog::openNode()
-      ->addDialogDidShowCallback([](qv::dialog::Dialog*) { ads::hideAllBanners(); })
-      ->show();
+  if (SettingsDialog* settings = SettingsDialog::openNode()) {
+    settings->addDialogDidShowCallback([](qv::dialog::Dialog*) { ads::hideAllBanners(); })->show();
+  }
   hideMenu();
 }
 

@@ -41,9 +41,9 @@ public:
     std::unique_lock lock(mutex_);
     const auto ended = std::exchange(ended_, {});
     lock.unlock();
-    for (const auto& [handle, result] : ended) {
+    for (const auto& [handle, response] : ended) {
       const Job job = std::move(jobs_.extract(handle).mapped());
-      if (job.callback) job.callback(job.transfer->finish(result));
+      if (job.callback) job.callback(response);
     }
   }
 
@@ -82,10 +82,13 @@ private:
   void collectEnded() {
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &left)) {
-      const std::pair ended{message->easy_handle, message->data.result};
-      curl_multi_remove_handle(multi_.get(), ended.first);
+      CURL* handle = message->easy_handle;
+      const CURLcode result = message->data.result;
+      curl_multi_remove_handle(multi_.get(), handle);
+      // The main thread leaves the transfer alone until it is among the ended.
+      HttpResponse response = HttpTransfer::of(handle).finish(result);
       const std::scoped_lock lock(mutex_);
-      ended_.push_back(ended);
+      ended_.emplace_back(handle, std::move(response));
       if (--unfinished_ == 0) idle_.notify_all();
     }
   }
@@ -97,7 +100,7 @@ private:
   std::mutex mutex_;
   std::condition_variable idle_;
   std::vector<CURL*> waiting_;
-  std::vector<std::pair<CURL*, CURLcode>> ended_;
+  std::vector<std::pair<CURL*, HttpResponse>> ended_;
   int unfinished_ = 0;
 
   std::jthread thread_;

@@ -8,6 +8,8 @@
 
 namespace stage {
 
+struct HttpResponse;
+
 struct HttpRequest {
   enum class Method { Get, Post, Put, Delete };
 
@@ -18,6 +20,10 @@ struct HttpRequest {
   std::string tag;
   std::chrono::milliseconds timeout = std::chrono::seconds(60);
   std::size_t maxResponseSize = std::size_t{16} << 20;
+  // Runs on the client's thread once the response has ended, before the callback: for work on the
+  // body that is too slow for the main thread. It may change the response, and must touch nothing
+  // that the main thread uses unguarded.
+  std::function<void(HttpResponse&)> onArrival;
 };
 
 struct HttpResponse {

@@ -30,6 +30,7 @@ HttpTransfer::HttpTransfer(HttpRequest request)
   set(CURLOPT_QUICK_EXIT, 1L);
   set(CURLOPT_WRITEFUNCTION, &receive);
   set(CURLOPT_WRITEDATA, this);
+  set(CURLOPT_PRIVATE, this);
 
   using enum HttpRequest::Method;
   if (request_.method == Post || request_.method == Put) {
@@ -40,18 +41,27 @@ HttpTransfer::HttpTransfer(HttpRequest request)
   if (request_.method == Delete) set(CURLOPT_CUSTOMREQUEST, "DELETE");
 }
 
+HttpTransfer& HttpTransfer::of(CURL* handle) {
+  char* transfer = nullptr;
+  curl_easy_getinfo(handle, CURLINFO_PRIVATE, &transfer);
+  return *reinterpret_cast<HttpTransfer*>(transfer);
+}
+
 HttpResponse HttpTransfer::finish(CURLcode result) {
+  HttpResponse response{.tag = request_.tag};
   if (result != CURLE_OK) {
     const bool tooLarge = result == CURLE_WRITE_ERROR;
-    return {.error = tooLarge ? "The response is too large" : curl_easy_strerror(result),
-            .tag = request_.tag};
+    response.error = tooLarge ? "The response is too large" : curl_easy_strerror(result);
+  } else {
+    long status = 0;
+    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    response.succeeded = true;
+    response.status = static_cast<int>(status);
+    response.body = std::move(body_);
   }
-  long status = 0;
-  curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
-  return {.succeeded = true,
-          .status = static_cast<int>(status),
-          .body = std::move(body_),
-          .tag = request_.tag};
+  body_ = {};
+  if (request_.onArrival) request_.onArrival(response);
+  return response;
 }
 
 std::size_t HttpTransfer::receive(char* data, std::size_t size, std::size_t count, void* transfer) {

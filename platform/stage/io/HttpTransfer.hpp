@@ -16,7 +16,11 @@ public:
 
   CURL* handle() const { return handle_.get(); }
 
-  // The response, once libcurl has ended the transfer with `result`.
+  // The transfer whose handle that is.
+  static HttpTransfer& of(CURL* handle);
+
+  // The response, once libcurl has ended the transfer with `result`, after the request's
+  // `onArrival`. Called once, on the client's thread.
   HttpResponse finish(CURLcode result);
 
 private:

@@ -32,7 +32,11 @@ struct FontLibrary {
   std::map<std::string, Font> fonts;
 };
 
-// Takes one character off the front of `text`.
+// Latin with its accents, Vietnamese among them, lies below this.
+constexpr char32_t CommonCodes = 0x2000;
+
+}  // namespace
+
 char32_t takeCharacter(std::string_view& text) {
   std::size_t length = 1;
   while (length < text.size() && isContinuationByte(text[length])) ++length;
@@ -42,8 +46,6 @@ char32_t takeCharacter(std::string_view& text) {
   text.remove_prefix(length);
   return code;
 }
-
-}  // namespace
 
 // One font file, opened twice so that drawing at many sizes does not upset measuring.
 class Font::Face {
@@ -59,6 +61,12 @@ public:
     int width = 0;
     TTF_SizeUTF8(measuring_.get(), text.c_str(), &width, nullptr);
     return inEms(width);
+  }
+
+  float advance(char32_t code) const {
+    int advance = 0;
+    TTF_GlyphMetrics32(measuring_.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
+    return inEms(advance);
   }
 
   void draw(Coverage& onto, const std::string& text, float pixelsPerEm, int outline, int left,
@@ -121,6 +129,8 @@ Font::Font(const std::string& file) : face_(std::make_unique<Face>(files().read(
 
 Font::~Font() = default;
 
+std::vector<std::string> Font::builtInFiles() { return {GameFont, FallbackFont}; }
+
 float Font::getAscent() const { return face_ ? face_->ascent() : 1; }
 
 float Font::getLineHeight() const { return face_ ? face_->lineHeight() : 1; }
@@ -140,8 +150,24 @@ std::vector<Font::Run> Font::splitIntoRuns(std::string_view line) const {
 
 float Font::measure(std::string_view line) const {
   float width = 0;
-  for (const Run& run : splitIntoRuns(line)) width += run.face->measure(run.text);
+  while (!line.empty()) width += advance(takeCharacter(line));
   return width;
+}
+
+float Font::advance(char32_t code) const {
+  if (!face_) return 0;
+  float* known = nullptr;
+  if (code < CommonCodes) {
+    if (advances_.empty()) advances_.assign(CommonCodes, -1);
+    known = &advances_[code];
+  } else {
+    known = &rareAdvances_.try_emplace(code, -1.0f).first->second;
+  }
+  if (*known < 0) {
+    const Face* face = face_->has(code) ? face_.get() : named(FallbackFont).face_.get();
+    *known = face ? face->advance(code) : 0;
+  }
+  return *known;
 }
 
 void Font::draw(Coverage& onto, std::string_view line, float pixelsPerEm, int outline, int left,

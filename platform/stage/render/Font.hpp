@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,9 +36,18 @@ public:
   explicit Font(const std::string& file);
   ~Font();
 
+  // The game's own font and the one behind it, which every text needs.
+  static std::vector<std::string> builtInFiles();
+
+  // False if the file is missing or is no font: such a font measures and draws nothing.
+  bool isUsable() const { return face_ != nullptr; }
+
   float getAscent() const;
   float getLineHeight() const;
+  // The sum of the characters' advances, each looked up once a run: a line costs time in
+  // proportion to its length. Kerning is left out, so the letters as drawn take no more room.
   float measure(std::string_view line) const;
+  float advance(char32_t code) const;
 
   // Inks one line of UTF-8 at `pixelsPerEm`, grown by `outline` pixels all round.
   void draw(Coverage& onto, std::string_view line, float pixelsPerEm, int outline, int left,
@@ -50,9 +60,16 @@ private:
   std::vector<Run> splitIntoRuns(std::string_view line) const;
 
   std::unique_ptr<Face> face_;
+  // By code for the alphabets that the game writes in, and by a map for the rest; negative where
+  // not yet looked up.
+  mutable std::vector<float> advances_;
+  mutable std::map<char32_t, float> rareAdvances_;
 };
 
 // Whether `byte` goes on a character of UTF-8 that an earlier byte began.
 constexpr bool isContinuationByte(char byte) { return (byte & 0xC0) == 0x80; }
+
+// Takes one character off the front of `text`, which must not be empty.
+char32_t takeCharacter(std::string_view& text);
 
 }  // namespace stage

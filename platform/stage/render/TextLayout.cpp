@@ -1,6 +1,7 @@
 #include "platform/stage/render/TextLayout.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "platform/stage/render/Font.hpp"
@@ -9,51 +10,129 @@ namespace stage {
 namespace {
 
 constexpr float Unbounded = std::numeric_limits<float>::infinity();
+// Between the sizes that shrinking tries.
 constexpr float ShrinkStep = 0.5f;
 constexpr float SmallestFontSize = 2;
+constexpr std::string_view Ellipsis = "…";
+// No character of the game's fonts is narrower, in ems, save those that draw nothing.
+constexpr float NarrowestCharacter = 0.1f;
+constexpr std::size_t LongestCharacter = 4;  // in bytes of UTF-8
 
-struct Wrapped {
-  std::vector<std::string_view> lines;
-  bool brokeWord = false;
+// The text measured once: where each character starts, and the advance of all before it, in ems.
+// Any run of characters is then measured by a subtraction, whatever the size of the letters.
+class MeasuredText {
+public:
+  MeasuredText(std::string_view text, const Font& font) : text_(text) {
+    starts_.reserve(text.size() + 1);
+    edges_.reserve(text.size() + 1);
+    float width = 0;
+    for (std::string_view rest = text; !rest.empty();) {
+      starts_.push_back(text.size() - rest.size());
+      edges_.push_back(width);
+      width += font.advance(takeCharacter(rest));
+    }
+    starts_.push_back(text.size());
+    edges_.push_back(width);
+  }
+
+  std::string_view text() const { return text_; }
+  std::size_t characters() const { return starts_.size() - 1; }
+  // Of character `index`, or the end of the text.
+  std::size_t byteAt(std::size_t index) const { return starts_[index]; }
+  char firstByteOf(std::size_t index) const { return text_[starts_[index]]; }
+  float widthOf(std::size_t from, std::size_t to) const { return edges_[to] - edges_[from]; }
+
+  // How many characters from `from` fit in `ems`, though at least one; fewer than all up to `to`,
+  // which must not fit.
+  std::size_t fitFrom(std::size_t from, std::size_t to, float ems) const {
+    const auto last = edges_.begin() + static_cast<std::ptrdiff_t>(to) + 1;
+    const auto end = std::upper_bound(edges_.begin() + static_cast<std::ptrdiff_t>(from) + 1, last,
+                                      edges_[from] + ems);
+    return std::max<std::size_t>(end - edges_.begin() - 1 - static_cast<std::ptrdiff_t>(from), 1);
+  }
+
+private:
+  std::string_view text_;
+  std::vector<std::size_t> starts_;
+  std::vector<float> edges_;
 };
 
-// The length of the longest start of `text` that fits and ends where `mayEndAt` allows; else 0.
-template <class Predicate>
-std::size_t longestFit(std::string_view text, const Font& font, float ems, Predicate mayEndAt) {
-  std::size_t fit = 0;
-  for (std::size_t end = 1; end <= text.size(); ++end) {
-    if (end < text.size() && !mayEndAt(text[end])) continue;
-    if (font.measure(text.substr(0, end)) > ems) break;
-    fit = end;
-  }
-  return fit;
-}
+// A line as characters of the measured text.
+struct Span {
+  std::size_t from = 0;
+  std::size_t to = 0;
+};
 
-void wrapParagraph(std::string_view rest, const Font& font, float ems, Wrapped& wrapped) {
-  do {
-    std::size_t length = ems == Unbounded
-                             ? rest.size()
-                             : longestFit(rest, font, ems, [](char c) { return c == ' '; });
-    if (length == 0 && !rest.empty()) {
-      wrapped.brokeWord = true;
-      length = longestFit(rest, font, ems, [](char c) { return !isContinuationByte(c); });
-      // However narrow the line, it takes one whole character.
-      length = std::max<std::size_t>(length, 1);
-      while (length < rest.size() && isContinuationByte(rest[length])) ++length;
-    }
-    wrapped.lines.push_back(rest.substr(0, length));
-    rest.remove_prefix(std::min(rest.find_first_not_of(' ', length), rest.size()));
-  } while (!rest.empty());
-}
+struct Wrapped {
+  std::vector<Span> lines;
+  bool brokeWord = false;
+  bool complete = true;  // false if it stopped with something left
+};
 
-Wrapped wrap(std::string_view text, const Font& font, float ems) {
+// Breaks at line feeds, then at spaces, and within a word only if that alone is too wide: each
+// character is looked at a bounded number of times. Stops once it has `limit` lines, or at the
+// first broken word if `stopAtBrokenWord`.
+Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAtBrokenWord) {
   Wrapped wrapped;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    wrapParagraph(text.substr(start, end - start), font, ems, wrapped);
-    start = end + 1;
+  const std::size_t count = text.characters();
+  const auto isSpace = [&](std::size_t index) { return text.firstByteOf(index) == ' '; };
+  const auto isFeed = [&](std::size_t index) { return text.firstByteOf(index) == '\n'; };
+  const auto full = [&] {
+    return wrapped.lines.size() >= limit || (stopAtBrokenWord && wrapped.brokeWord);
+  };
+  const auto unfinished = [&] {
+    wrapped.complete = false;
+    return wrapped;
+  };
+
+  std::size_t at = 0;
+  for (; at < count && !full(); ++at) {
+    // One paragraph. Its leading spaces stay; the spaces where a line breaks go.
+    std::size_t paragraphEnd = at;
+    while (paragraphEnd < count && !isFeed(paragraphEnd)) ++paragraphEnd;
+    Span line{at, at};
+    bool lineHasWord = false;
+    for (std::size_t next = at; next < paragraphEnd;) {
+      std::size_t wordStart = next;
+      while (wordStart < paragraphEnd && isSpace(wordStart)) ++wordStart;
+      if (wordStart == paragraphEnd) break;
+      if (full()) return unfinished();
+      std::size_t wordEnd = wordStart;
+      while (wordEnd < paragraphEnd && !isSpace(wordEnd)) ++wordEnd;
+
+      if (lineHasWord && text.widthOf(line.from, wordEnd) > ems) {
+        wrapped.lines.push_back(line);
+        line = {wordStart, wordStart};
+        lineHasWord = false;
+        continue;
+      }
+      // A word too wide for a line alone fills lines, and its end starts the next one.
+      for (std::size_t from = wordStart; text.widthOf(line.from, wordEnd) > ems;) {
+        wrapped.brokeWord = true;
+        if (full()) return unfinished();
+        const float room = ems - text.widthOf(line.from, from);
+        const std::size_t end = from + text.fitFrom(from, wordEnd, room);
+        // However narrow the line, it takes one whole character.
+        if (end == wordEnd) break;
+        wrapped.lines.push_back({line.from, end});
+        line = {end, end};
+        from = end;
+      }
+      line.to = wordEnd;
+      lineHasWord = true;
+      next = wordEnd;
+    }
+    if (full()) return unfinished();
+    wrapped.lines.push_back(line);
+    at = paragraphEnd;
   }
+  wrapped.complete = at >= count;
   return wrapped;
+}
+
+std::size_t linesIn(float height, const Font& font, float size) {
+  if (height == Unbounded) return std::numeric_limits<std::size_t>::max();
+  return static_cast<std::size_t>(std::floor(height / (font.getLineHeight() * size)));
 }
 
 // 0 at the left or top, a half in the middle, 1 at the right or bottom.
@@ -62,31 +141,51 @@ float shareOfSlack(Alignment alignment) {
   return static_cast<float>(alignment) / 2;
 }
 
+float sideOrUnbounded(float side) { return side > 0 ? side : Unbounded; }
+
 }  // namespace
 
 TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
   if (text.empty()) return {.fontSize = style.fontSize, .box = style.area};
 
   const Font& font = Font::named(style.fontName);
-  const float width = style.area.width > 0 ? style.area.width : Unbounded;
-  const float height = style.area.height > 0 ? style.area.height : Unbounded;
-
-  float size = style.fontSize;
-  Wrapped wrapped = wrap(text, font, width / size);
-  const auto textHeight = [&] {
-    return static_cast<float>(wrapped.lines.size()) * font.getLineHeight() * size;
+  const MeasuredText measured(text, font);
+  const float width = sideOrUnbounded(style.area.width);
+  const float height = sideOrUnbounded(style.area.height);
+  const auto fits = [&](float size, bool mayBreakWords) {
+    const std::size_t room = linesIn(height, font, size);
+    // One line more than the room tells that it overflows.
+    const Wrapped tried =
+        wrap(measured, width / size, room == SIZE_MAX ? room : room + 1, !mayBreakWords);
+    return (mayBreakWords || !tried.brokeWord) && tried.lines.size() <= room;
   };
-  while (style.overflow == Overflow::Shrink && size > SmallestFontSize &&
-         (wrapped.brokeWord || textHeight() > height)) {
-    size -= ShrinkStep;
-    wrapped = wrap(text, font, width / size);
+
+  // The sizes tried are those of steps down from the style's. The largest that fits is found by
+  // halving the steps in which it lies.
+  float size = style.fontSize;
+  if (style.overflow == Overflow::Shrink && size > SmallestFontSize && !fits(size, false)) {
+    const auto steps = static_cast<int>(std::floor((size - SmallestFontSize) / ShrinkStep));
+    const auto stepped = [&](int step) { return size - static_cast<float>(step) * ShrinkStep; };
+    // A word too long for a line at any size is broken, at the largest size that holds it.
+    const bool mayBreakWords = !fits(stepped(steps), false);
+    int tooLarge = 0;
+    int smallEnough = steps;
+    while (smallEnough - tooLarge > 1) {
+      const int middle = (tooLarge + smallEnough) / 2;
+      (fits(stepped(middle), mayBreakWords) ? smallEnough : tooLarge) = middle;
+    }
+    size = stepped(smallEnough);
   }
+  const Wrapped wrapped = wrap(measured, width / size, SIZE_MAX, false);
 
   TextLayout layout{.fontSize = size};
   Size& used = layout.extent.size;
-  used.height = textHeight();
-  for (const std::string_view line : wrapped.lines) {
-    layout.lines.push_back({.text = std::string(line), .width = font.measure(line) * size});
+  used.height = static_cast<float>(wrapped.lines.size()) * font.getLineHeight() * size;
+  layout.lines.reserve(wrapped.lines.size());
+  for (const Span& line : wrapped.lines) {
+    const std::size_t from = measured.byteAt(line.from);
+    layout.lines.push_back({.text = std::string(text.substr(from, measured.byteAt(line.to) - from)),
+                            .width = measured.widthOf(line.from, line.to) * size});
     used.width = std::max(used.width, layout.lines.back().width);
   }
   layout.box = {width == Unbounded ? used.width : width,
@@ -102,6 +201,28 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     baseline -= font.getLineHeight() * size;
   }
   return layout;
+}
+
+std::string TextLayout::cut(std::string_view text, const TextStyle& style, float smallestSize) {
+  const Font& font = Font::named(style.fontName);
+  const float ems = sideOrUnbounded(style.area.width) / smallestSize;
+  const std::size_t room = linesIn(sideOrUnbounded(style.area.height), font, smallestSize);
+  if (ems == Unbounded || room == SIZE_MAX) return std::string(text);
+
+  // Nothing beyond this could be shown, so nothing beyond it is measured.
+  const auto perLine = static_cast<std::size_t>(std::ceil(ems / NarrowestCharacter));
+  const std::size_t showable = (room + 1) * (perLine + 1) * LongestCharacter;
+  const MeasuredText measured(text.substr(0, std::min(text.size(), showable)), font);
+  const Wrapped wrapped = wrap(measured, ems, room, false);
+  if (wrapped.complete && measured.text().size() == text.size()) return std::string(text);
+  if (wrapped.lines.empty()) return std::string(Ellipsis);
+
+  // The last line gives up characters until the ellipsis fits after it.
+  const Span last = wrapped.lines.back();
+  const float ellipsis = font.measure(Ellipsis);
+  std::size_t end = last.to;
+  while (end > last.from && measured.widthOf(last.from, end) + ellipsis > ems) --end;
+  return std::string(text.substr(0, measured.byteAt(end))) + std::string(Ellipsis);
 }
 
 }  // namespace stage

@@ -17,7 +17,13 @@ struct TextLayout {
   };
 
   // Breaks at line feeds, then at spaces, and within a word only if that alone is too wide.
+  // Costs time in proportion to the text's length: each character is measured once, and a shrinking
+  // text finds its size by halving.
   static TextLayout of(std::string_view text, const TextStyle& style);
+
+  // As much of `text` as the style's area shows at `smallestSize`, with an ellipsis at its end if
+  // that is not all of it. Only what could be shown is looked at, so the rest may be of any length.
+  static std::string cut(std::string_view text, const TextStyle& style, float smallestSize);
 
   std::vector<Line> lines;
   float fontSize = 0;  // less than the style's if the text was shrunk

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <iostream>
 #include <string_view>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -124,5 +125,11 @@ Vec2 View::windowToWorld(int x, int y) const {
 }
 
 void View::present() { SDL_GL_SwapWindow(window_.get()); }
+
+void reportStartupError(const std::string& program, const StartupError& error) {
+  std::cerr << program << ": " << error.what() << '\n';
+  // Without a display the box fails at once, and the standard error has said it all.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.c_str(), error.what(), nullptr);
+}
 
 }  // namespace stage

@@ -42,6 +42,10 @@ public:
   using std::runtime_error::runtime_error;
 };
 
+// Tells the player why the game did not start: on the standard error as "program: why", and in a
+// message box where a display lets one open. Returns when the box is closed.
+void reportStartupError(const std::string& program, const StartupError& error);
+
 // The window with its GL ES 2 context. The picture keeps its size in points for good; a window of
 // another shape shows it as large as fits, between black bars.
 class View {

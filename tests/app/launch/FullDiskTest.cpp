@@ -36,7 +36,8 @@ TEST_F(FullDisk, MidGameThePlayerIsToldOncePlaysOnAndTheNextWriteHoldsEverything
   fill();
   makeMove();
   runUntil([] { return shows("save_refused"); });
-  inspectScreen("full-disk");
+  // At the table a dialog leaves the felt in sight, cards and all.
+  inspectScreen("full-disk", nullptr, Guard::Buttons);
   tapText("info_dialog_ok");
   run(0.3f);
 

@@ -56,6 +56,41 @@ unreadable_save() {
   [[ -z $(find "$(dirname "$save")" -name '38KOVO.SAV.*') ]] || fail "the save was set aside"
 }
 
+# A copy whose largest resource has one byte flipped says which it is, and fails.
+damaged_resources() {
+  export SDL_VIDEODRIVER=offscreen
+  mkdir copy
+  cp "$program" copy/
+  cp -r "$(dirname "$program")/resources" copy/
+  largest=$(find copy/resources -type f -printf '%s %p\n' | sort -n | tail -1 | cut -d' ' -f2)
+  printf '\x55' | dd of="$largest" bs=1 seek=1000 conv=notrunc status=none
+  refuses "^morvantelisk: the game's resource [^ ]+ is damaged$" copy/morvantelisk
+}
+
+# A feed with a notice of 600 KB, which must neither hold up SIGTERM nor write outside the data.
+hostile_feed() {
+  export SDL_VIDEODRIVER=offscreen
+  mkdir www
+  python3 -c 'import json; print(json.dumps({"Code": -1, "Message": "lá bài " * 90000}))' >www/feed
+  python3 -m http.server --bind 127.0.0.1 --directory www 0 >server.log 2>&1 &
+  await grep -qE 'port [0-9]+' server.log
+  port=$(grep -oE 'port [0-9]+' server.log | head -1 | cut -d' ' -f2)
+  touch before
+  "$program" --size 480x320 --feed-url "http://127.0.0.1:$port/feed" &
+  local game=$!
+  await grep -q 'GET /feed' server.log
+  sleep 2
+  kill -TERM $game
+  local waited=0
+  while kill -0 $game 2>/dev/null; do
+    ((++waited <= 20)) || fail "still running 2 s after SIGTERM"
+    sleep 0.1
+  done
+  wait $game || fail "SIGTERM gave status $?"
+  written=$(find . -newer before -type f ! -path './data/*' ! -path './www/*' ! -name server.log)
+  [[ -z $written ]] || fail "written outside the data folder: $written"
+}
+
 one_copy_at_a_time() {
   export SDL_VIDEODRIVER=offscreen
   for signal in TERM INT; do

@@ -5,8 +5,14 @@
 #include "app/services/PlatformAgent.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/io/Link.hpp"
+#include "platform/stage/render/TextLayout.hpp"
 
 namespace morvantelisk {
+namespace {
+
+constexpr float SmallestReadableSize = 9;
+
+}  // namespace
 
 NotifyDialog* NotifyDialog::openNode() {
   return readLayout<NotifyDialog>("common/NotifyDialog", "NotifyDialog");
@@ -43,7 +49,10 @@ void NotifyDialog::setMustUpdate(bool mustUpdate) {
 void NotifyDialog::setDescrition(const std::string& text) {
   descriptionLabelMulti_->setVisible(false);
   descriptionLabel_->setVisible(true);
-  descriptionLabel_->setString(text);
+  // The feed's text may be of any length: the label gets only what it can show at a size that
+  // can be read, so that laying it out costs no more than a short one.
+  descriptionLabel_->setString(
+      stage::TextLayout::cut(text, descriptionLabel_->getStyle(), SmallestReadableSize));
 }
 
 void NotifyDialog::onClickedOutside() {

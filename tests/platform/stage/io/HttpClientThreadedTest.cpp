@@ -51,6 +51,25 @@ TEST_F(Http, CallbacksRunOnceOnTheMainThreadWhenDeliveredAndMaySendAgain) {
   EXPECT_THAT(received, testing::ElementsAre("first", "second"));
 }
 
+TEST_F(Http, WorkOnArrivalRunsOffTheMainThreadBeforeTheCallback) {
+  const std::string url = server.serve("/picture", {.body = "pixels"});
+  const auto main = std::this_thread::get_id();
+  std::vector<std::string> seen;
+  const HttpResponse response = fetch({.url = url, .onArrival = [&](HttpResponse& arrived) {
+                                         EXPECT_NE(std::this_thread::get_id(), main);
+                                         seen.push_back(arrived.body);
+                                         arrived.body = "decoded";
+                                       }});
+  EXPECT_THAT(seen, testing::ElementsAre("pixels"));
+  EXPECT_EQ(response.body, "decoded");
+
+  // Also for what fails.
+  EXPECT_EQ(fetch({.url = "http://127.0.0.1:1/none",
+                   .onArrival = [](HttpResponse& arrived) { arrived.error = "seen"; }})
+                .error,
+            "seen");
+}
+
 TEST_F(Http, SendsEachMethodFollowsRedirectsAndHandsOnErrorPages) {
   const std::string url = server.serve("/busy", {.status = 503, .body = "later"});
   const HttpResponse response = fetch({server.serve("/old", {.status = 302, .location = url})});

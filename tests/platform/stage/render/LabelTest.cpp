@@ -106,6 +106,47 @@ TEST_F(Labels, ShrinkingFitsTheTextWithoutBreakingAWord) {
   EXPECT_LE(TextLayout::of("a text of many short words", flat).extent.size.height, 30);
 }
 
+TEST_F(Labels, AWordLongerThanTheLineFillsLinesThatEachFit) {
+  const std::string word(20'000, 'm');
+  const TextStyle narrow{.fontSize = 20, .area = {300, 0}};
+  const TextLayout layout = TextLayout::of(word + " ok", narrow);
+  std::string joined;
+  for (const auto& line : layout.lines) {
+    EXPECT_LE(line.width, 300);
+    joined += line.text;
+  }
+  EXPECT_EQ(joined, word + "ok");
+  EXPECT_GT(layout.lines.front().width, 280) << "a broken word's lines are full";
+
+  // Shrinking lands within half a point of the largest size at which nothing breaks.
+  const TextStyle box{.fontSize = 40, .area = {300, 60}, .overflow = Overflow::Shrink};
+  const std::string text = "Tiến lên một ván nữa đi nào, bàn này còn rộng lắm";
+  const float size = TextLayout::of(text, box).fontSize;
+  EXPECT_LT(size, 40);
+  EXPECT_LE(TextLayout::of(text, {.fontSize = size, .area = box.area}).extent.size.height, 60);
+  const TextLayout larger = TextLayout::of(text, {.fontSize = size + 0.5f, .area = box.area});
+  EXPECT_GT(larger.extent.size.height, 60);
+}
+
+TEST_F(Labels, ACutTextIsWhatItsAreaShowsWithAnEllipsis) {
+  const TextStyle notice{.fontSize = 14, .area = {232, 100}, .overflow = Overflow::Shrink};
+  const auto showsAtNine = [&](const std::string& text) {
+    const TextLayout layout = TextLayout::of(text, {.fontSize = 9, .area = notice.area});
+    for (const auto& line : layout.lines) EXPECT_LE(line.width, 232) << line.text;
+    return layout.extent.size.height <= 100;
+  };
+  std::string words;
+  while (words.size() < 600'000) words += "lá bài ";
+  for (const std::string& text : {words, std::string(20'000, 'W'), words + "\n\n\n"}) {
+    const std::string cut = TextLayout::cut(text, notice, 9);
+    EXPECT_TRUE(cut.ends_with("…"));
+    EXPECT_TRUE(text.starts_with(cut.substr(0, cut.size() - std::string("…").size())));
+    EXPECT_TRUE(showsAtNine(cut));
+    EXPECT_FALSE(showsAtNine(cut + " more")) << "the cut leaves room unused";
+  }
+  EXPECT_EQ(TextLayout::cut("Giải đấu tối nay", notice, 9), "Giải đấu tối nay");
+}
+
 TEST_F(Labels, ALabelIsRasterisedAgainOnlyWhenItChangesOrRestsAtANewScale) {
   Label* label = show("150K");
   const auto rasterisations = [&](int frames) {

@@ -1,0 +1,89 @@
+// A user's copy of the game may lose or garble any of its files.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Classes/common/dialogs/AppDialog.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/render/View.hpp"
+#include "tests/support/game/HomeTest.hpp"
+
+namespace {
+
+using namespace morvantelisk;
+using namespace testing;
+namespace fs = std::filesystem;
+
+enum class Damage { Missing, FlippedByte };
+
+// Flips a byte in the middle, which garbles the whole of an enciphered file.
+void damage(const fs::path& file, Damage how) {
+  if (how == Damage::Missing) {
+    fs::remove(file);
+    return;
+  }
+  std::fstream bytes(file, std::ios::in | std::ios::out | std::ios::binary);
+  const auto middle = static_cast<std::streamoff>(fs::file_size(file) / 2);
+  bytes.seekg(middle);
+  const auto byte = static_cast<char>(bytes.get() ^ 0x20);
+  bytes.seekp(middle);
+  bytes.put(byte);
+}
+
+class DamagedResources : public support::HomeTest {
+protected:
+  // The game on a copy of its resources, which a test may then damage.
+  void launchOnCopy() {
+    fs::remove_all(copy_.path());
+    fs::copy(MORVANTELISK_RESOURCES, copy_.path(), fs::copy_options::recursive);
+    launch({.beforeStart = [this] { stage::files().setResourceRoot(copy_.path()); }});
+  }
+
+  // In the copy that the game runs on.
+  static void damage(const std::string& name, Damage how) {
+    const std::string file = stage::files().fullPath(name);
+    ASSERT_FALSE(file.empty()) << name;
+    ::damage(file, how);
+  }
+
+  support::TemporaryFolder copy_;
+};
+
+TEST_F(DamagedResources, AtStartTheGameNamesTheFirstThatIsMissingOrDamaged) {
+  for (const std::string name :
+       {"home-scene/HomeScene.xml", "common/ExitDialog.xml", "configs/vi.lproj/strings.plist",
+        "DejaVuSans.ttf", "RobotoCondensed-Bold.ttf", "pack-0.plist", "pack-1.png"}) {
+    for (const Damage how : {Damage::Missing, Damage::FlippedByte}) {
+      launchOnCopy();
+      damage(name, how);
+      quit();
+      const std::string said = how == Damage::Missing ? " is missing" : " is damaged";
+      EXPECT_THAT(
+          [this] {
+            launch({.beforeStart = [this] { stage::files().setResourceRoot(copy_.path()); }});
+          },
+          ThrowsMessage<stage::StartupError>(HasSubstr(name + said)));
+      log.takeAssertions();
+    }
+  }
+}
+
+TEST_F(DamagedResources, ADialogWhoseLayoutFailsLaterDoesNotOpenAndTheLogNamesIt) {
+  const std::map<std::string, std::function<void()>> presses{
+      {"common/ExitDialog.xml", [this] { pressBack(), run(0.3f), pressBack(); }},
+      {"common/DailyRewardDialog.xml", [this] { tap("dailyRewardButton"); }},
+      {"common/BettingDialog.xml", [this] { tap("buttonPlay"); }}};
+  for (const auto& [name, press] : presses) {
+    launchOnCopy();
+    goHome();
+    damage(name, Damage::FlippedByte);
+    press();
+    run(0.5f);
+    EXPECT_THAT(findAll<AppDialog>(), IsEmpty()) << name;
+    EXPECT_THAT(log.takeAssertions(), Contains(HasSubstr(name)));
+    EXPECT_FALSE(stage::director().hasEnded());
+  }
+}
+
+}  // namespace
