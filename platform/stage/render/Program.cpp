@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <array>
-#include <ranges>
 #include <glm/mat4x4.hpp>
+#include <ranges>
 
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Shared.hpp"

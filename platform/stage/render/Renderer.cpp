@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <limits>
 #include <ranges>
 #include <span>
 
@@ -96,13 +98,51 @@ bool overlaps(const Rect& a, const Rect& b) {
          b.bottom() <= a.top();
 }
 
+double area(const Rect& rect) {
+  return static_cast<double>(rect.size.width) * static_cast<double>(rect.size.height);
+}
+
+// A few rectangles, apart, each drawn again on its own: a glint in one corner and a blinking light
+// in the other cost their own pixels and not all that lies between.
+constexpr std::size_t MostDamagedRects = 4;
+
+void addDamage(std::vector<Rect>& damage, Rect more) {
+  for (auto overlapping = std::ranges::find_if(damage, std::bind_front(overlaps, more));
+       overlapping != damage.end();
+       overlapping = std::ranges::find_if(damage, std::bind_front(overlaps, more))) {
+    more = more.unitedWith(*overlapping);
+    damage.erase(overlapping);
+  }
+  damage.push_back(more);
+  if (damage.size() <= MostDamagedRects) return;
+  // The two whose union draws the fewest pixels besides their own become one.
+  std::pair<std::size_t, std::size_t> cheapest{0, 1};
+  double leastWaste = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < damage.size(); ++i) {
+    for (std::size_t j = i + 1; j < damage.size(); ++j) {
+      const double waste =
+          area(damage[i].unitedWith(damage[j])) - area(damage[i]) - area(damage[j]);
+      if (waste < leastWaste) {
+        leastWaste = waste;
+        cheapest = {i, j};
+      }
+    }
+  }
+  const Rect united = damage[cheapest.first].unitedWith(damage[cheapest.second]);
+  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+  addDamage(damage, united);
+}
+
 void unite(std::optional<Rect>& total, const Rect& more) {
   total = total ? total->unitedWith(more) : more;
 }
 
-// A corner that lies nowhere, as of a node scaled to nothing, bounds nothing.
-void unite(std::optional<Rect>& total, Vec2 corner) {
-  if (std::isfinite(corner.x) && std::isfinite(corner.y)) unite(total, Rect{corner, {}});
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+  const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+  const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+  if (low.x > high.x || low.y > high.y) return std::nullopt;
+  return Rect::between(low, high);
 }
 
 }  // namespace
@@ -110,8 +150,7 @@ void unite(std::optional<Rect>& total, Vec2 corner) {
 // The window's picture, at the size of the viewport it is shown in.
 struct Renderer::Kept {
   explicit Kept(Viewport shownIn)
-      : viewport(shownIn), texture(make<Texture>(shownIn.width, shownIn.height)),
-        buffer(*texture) {
+      : viewport(shownIn), texture(make<Texture>(shownIn.width, shownIn.height)), buffer(*texture) {
     // Copied pixel for pixel into the window.
     glBindTexture(GL_TEXTURE_2D, texture->getGLName());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
@@ -177,6 +216,20 @@ void Renderer::drawQuad(Material material, const DrawState& state, const Rect& q
                   texCoords.origin + texCoords.size.at(at), color};
   };
   entry.corners = {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+  add(entry);
+}
+
+// A corner that lies nowhere, as of a node scaled to nothing, might reach anywhere.
+void Renderer::add(Entry entry) {
+  std::optional<Rect> bounds;
+  bool anywhere = false;
+  for (const Vertex& corner : entry.corners) {
+    const Vec2 at = corner.position;
+    anywhere = anywhere || !std::isfinite(at.x) || !std::isfinite(at.y);
+    unite(bounds, Rect{at, {}});
+  }
+  if (anywhere) bounds = Rect{{}, frame_.points};
+  entry.reach = openClips_.empty() ? bounds : intersection(*bounds, openClips_.back());
   frame_.entries.push_back(entry);
 }
 
@@ -192,19 +245,21 @@ void Renderer::drawClipped(const std::function<void()>& drawStencil,
 
   std::optional<Rect> bounds;
   for (const Entry& entry : std::span(entries).subspan(begin + 1)) {
-    for (const Vertex& corner : entry.corners) unite(bounds, corner.position);
+    if (entry.reach) unite(bounds, *entry.reach);
   }
   // With nothing to show through, the content is not drawn at all.
   if (!bounds) return entries.resize(begin);
 
   entries.push_back({.step = Step::ClipContent});
+  openClips_.push_back(*bounds);
   drawContent();
+  openClips_.pop_back();
   // One quad over it all undoes a stencil of thousands of lines.
   Entry end{.step = Step::EndClip, .material = {white_}, .texture = white_->getSerial()};
   const Vec2 low = bounds->origin - Vec2{1, 1};
   const Vec2 high = Vec2{bounds->right(), bounds->top()} + Vec2{1, 1};
   end.corners = {Vertex{low}, Vertex{{high.x, low.y}}, Vertex{{low.x, high.y}}, Vertex{high}};
-  entries.push_back(end);
+  add(end);
 }
 
 // ---- Finding what changed
@@ -222,7 +277,7 @@ bool Renderer::isSame(const Entry& before, const Entry& after) const {
 // Around what changed, both frames are alike: the same entries, in the same places, with the same
 // clips open, draw the same pixels there. Where the changed runs pair off one for one, step for
 // step, only the pairs that differ are damaged; otherwise all of both runs are.
-std::optional<Rect> Renderer::findDamage() const {
+std::vector<Rect> Renderer::findDamage() const {
   const std::span before(last_.entries);
   const std::span after(frame_.entries);
   std::size_t front = 0;
@@ -237,13 +292,12 @@ std::optional<Rect> Renderer::findDamage() const {
   const auto was = before.subspan(front, before.size() - front - back);
   const auto is = after.subspan(front, after.size() - front - back);
 
-  std::optional<Rect> damage;
+  std::vector<Rect> damage;
   const auto add = [&](const Entry& entry) {
-    if (entry.step == Step::BeginClip || entry.step == Step::ClipContent) return;
-    for (const Vertex& corner : entry.corners) unite(damage, corner.position);
+    if (entry.reach) addDamage(damage, *entry.reach);
   };
-  const bool paired = was.size() == is.size() && std::ranges::equal(was, is, {}, &Entry::step,
-                                                                     &Entry::step);
+  const bool paired =
+      was.size() == is.size() && std::ranges::equal(was, is, {}, &Entry::step, &Entry::step);
   for (std::size_t i = 0; paired && i < was.size(); ++i) {
     if (!isSame(was[i], is[i])) {
       add(was[i]);
@@ -284,26 +338,30 @@ bool Renderer::endFrame() {
   }
   kept_->viewport = viewport;
 
-  const std::optional<Rect> damage = whole ? Rect{{}, frame_.points} : findDamage();
-  lastDamage_ = damage ? toPixels(*damage) : Viewport{};
-  if (lastDamage_.width > 0 && lastDamage_.height > 0) {
+  lastDamage_.clear();
+  for (const Rect& damage : whole ? std::vector{Rect{{}, frame_.points}} : findDamage()) {
+    const Viewport pixels = toPixels(damage);
+    if (pixels.width > 0 && pixels.height > 0) lastDamage_.push_back(pixels);
+  }
+  if (!lastDamage_.empty()) {
     const Binding into(kept_->buffer);
     glViewport(0, 0, viewport.width, viewport.height);
     glEnable(GL_SCISSOR_TEST);
-    glScissor(lastDamage_.x, lastDamage_.y, lastDamage_.width, lastDamage_.height);
-    clearToBlack();
     drawCalls_ = 0;
     const float across = frame_.points.width / static_cast<float>(viewport.width);
     const float up = frame_.points.height / static_cast<float>(viewport.height);
-    const Vec2 corner{static_cast<float>(lastDamage_.x), static_cast<float>(lastDamage_.y)};
-    const Size size{static_cast<float>(lastDamage_.width), static_cast<float>(lastDamage_.height)};
-    replay(frame_, Rect{{corner.x * across, corner.y * up}, {size.width * across, size.height * up}});
+    for (const Viewport& pixels : lastDamage_) {
+      glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+      clearToBlack();
+      const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
+      const Size size{static_cast<float>(pixels.width) * across,
+                      static_cast<float>(pixels.height) * up};
+      replay(frame_, Rect{corner, size});
+    }
     glDisable(GL_SCISSOR_TEST);
-  } else {
-    lastDamage_ = {};
   }
   std::swap(last_, frame_);
-  if (lastDamage_.width == 0) return false;
+  if (lastDamage_.empty()) return false;
   showKept();
   redrawAll_ = false;
   return true;
@@ -322,12 +380,7 @@ void Renderer::replay(const Frame& frame, const std::optional<Rect>& only) {
     switch (entry.step) {
       case Step::Quad:
       case Step::Stencil: {
-        if (only) {
-          std::optional<Rect> bounds;
-          for (const Vertex& corner : entry.corners) unite(bounds, corner.position);
-          if (bounds && !overlaps(*bounds, *only)) break;
-        }
-        queue(entry);
+        if (!only || (entry.reach && overlaps(*entry.reach, *only))) queue(entry);
         break;
       }
       case Step::BeginClip: beginStencilPass(clipDepth, GL_INCR); break;
@@ -415,9 +468,7 @@ void Renderer::showKept() {
   const Frame whole{.viewport = shownIn, .points = last_.points};
   drawing_ = &whole;
   material_ = {kept_->texture};
-  const auto corner = [&](Vec2 at) {
-    return Vertex{whole.points.at(at), at, colors::White};
-  };
+  const auto corner = [&](Vec2 at) { return Vertex{whole.points.at(at), at, colors::White}; };
   vertices_ = {corner({0, 0}), corner({1, 0}), corner({0, 1}),
                corner({0, 1}), corner({1, 0}), corner({1, 1})};
   const unsigned drawCalls = drawCalls_;

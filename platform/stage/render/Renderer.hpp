@@ -53,8 +53,8 @@ public:
   void redrawAll() { redrawAll_ = true; }
   // Off, every frame is drawn whole, which the tracked picture must match pixel for pixel.
   void setDamageTracking(bool on) { tracking_ = on; }
-  // The pixels of the picture that the last frame drew again; empty if it drew nothing.
-  Viewport getLastDamage() const { return lastDamage_; }
+  // The rectangles of the picture's pixels that the last frame drew again; none if it drew nothing.
+  const std::vector<Viewport>& getLastDamage() const { return lastDamage_; }
 
   // `texCoords` gives the texture coordinates of the quad's lower-left corner and their growth to
   // its upper right.
@@ -102,6 +102,8 @@ private:
     std::uint32_t valuesTo = 0;
     // Lower left, lower right, upper left, upper right.
     std::array<Vertex, 4> corners{};
+    // The points it may change, inside the clips that are open; none for a mark.
+    std::optional<Rect> reach;
   };
 
   struct Frame {
@@ -114,8 +116,9 @@ private:
 
   struct Kept;
 
+  void add(Entry entry);
   bool isSame(const Entry& before, const Entry& after) const;
-  std::optional<Rect> findDamage() const;
+  std::vector<Rect> findDamage() const;
   Viewport toPixels(const Rect& damage) const;
 
   void replay(const Frame& frame, const std::optional<Rect>& only);
@@ -132,9 +135,11 @@ private:
   Frame frame_;
   Frame last_;
   bool drawingStencil_ = false;
+  // What each open clip lets through, within those around it.
+  std::vector<Rect> openClips_;
   bool tracking_ = true;
   bool redrawAll_ = false;
-  Viewport lastDamage_;
+  std::vector<Viewport> lastDamage_;
   unsigned drawCalls_ = 0;
 
   // While a frame is drawn.

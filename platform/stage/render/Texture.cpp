@@ -37,8 +37,7 @@ bool premultiply(std::vector<std::uint8_t>& pixels) {
 }  // namespace
 
 Texture::Texture(int width, int height)
-    : serial_(++texturesMade),
-      pixelSize_{static_cast<float>(width), static_cast<float>(height)} {
+    : serial_(++texturesMade), pixelSize_{static_cast<float>(width), static_cast<float>(height)} {
   ++census().textures;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
@@ -50,7 +49,6 @@ Texture::Texture(int width, int height)
 }
 
 Texture::Texture(const Image& image) : Texture(image.width(), image.height()) {
-
   // A band at a time: a second copy of a whole sprite sheet costs more than all the arithmetic.
   std::vector<std::uint8_t> band;
   for (int top = 0; top < image.height() && image.width() > 0; top += RowsPerBand) {
