@@ -3,8 +3,8 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <cstring>
 #include <functional>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
@@ -264,13 +264,22 @@ void Renderer::drawClipped(const std::function<void()>& drawStencil,
 
 // ---- Finding what changed
 
+// Bit for bit, so that a corner that lies nowhere is still the same as itself.
+bool Renderer::isSameVertex(const Vertex& a, const Vertex& b) {
+  const auto bits = [](Vec2 point) {
+    return std::pair(std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y));
+  };
+  return bits(a.position) == bits(b.position) && bits(a.texCoord) == bits(b.texCoord) &&
+         a.color == b.color;
+}
+
 bool Renderer::isSame(const Entry& before, const Entry& after) const {
   const auto values = [](const Frame& frame, const Entry& entry) {
     return std::span(frame.values).subspan(entry.valuesFrom, entry.valuesTo - entry.valuesFrom);
   };
   return before.step == after.step && before.texture == after.texture &&
          before.program == after.program && before.material.blend == after.material.blend &&
-         std::memcmp(&before.corners, &after.corners, sizeof before.corners) == 0 &&
+         std::ranges::equal(before.corners, after.corners, isSameVertex) &&
          std::ranges::equal(values(last_, before), values(frame_, after));
 }
 

@@ -85,8 +85,6 @@ private:
     Vec2 position;
     Vec2 texCoord;
     Color color;
-
-    bool operator==(const Vertex&) const = default;
   };
 
   enum class Step : std::uint8_t { Quad, Stencil, BeginClip, ClipContent, EndClip };
@@ -117,6 +115,7 @@ private:
   struct Kept;
 
   void add(Entry entry);
+  static bool isSameVertex(const Vertex& a, const Vertex& b);
   bool isSame(const Entry& before, const Entry& after) const;
   std::vector<Rect> findDamage() const;
   Viewport toPixels(const Rect& damage) const;
