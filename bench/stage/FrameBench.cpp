@@ -47,6 +47,8 @@ void Frame(benchmark::State& state) {
   director.setContentScaleFactor(2);
   director.replaceScene(crowdedTable());
 
+  // Every frame is drawn whole, as a frame in which all of it moves would be.
+  director.getRenderer().setDamageTracking(false);
   const std::size_t uploadsBefore = Texture::uploadCount();
   for (auto _ : state) {
     director.step(1.0f / 60);

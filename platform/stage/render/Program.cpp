@@ -4,6 +4,7 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
+#include <ranges>
 
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Shared.hpp"
@@ -74,19 +75,38 @@ int Program::getUniformLocation(std::string_view uniform) const {
   return locations_[name] = glGetUniformLocation(name_, name.c_str());
 }
 
-void Uniform::set(float value) const { glUniform1f(location_, value); }
+void Uniform::note(const void* value, std::size_t bytes) const {
+  const auto* first = static_cast<const std::byte*>(value);
+  values_->insert(values_->end(), first, first + bytes);
+}
 
-void Uniform::set(const glm::vec4& value) const { glUniform4fv(location_, 1, &value[0]); }
+void Uniform::set(float value) const {
+  values_ ? note(&value, sizeof value) : glUniform1f(location_, value);
+}
+
+void Uniform::set(const glm::vec4& value) const {
+  values_ ? note(&value[0], sizeof value) : glUniform4fv(location_, 1, &value[0]);
+}
 
 void Uniform::set(const glm::mat4& value) const {
-  glUniformMatrix4fv(location_, 1, GL_FALSE, &value[0][0]);
+  values_ ? note(&value[0][0], sizeof value)
+          : glUniformMatrix4fv(location_, 1, GL_FALSE, &value[0][0]);
 }
 
 void Uniform::set(const Texture& texture) const {
+  if (values_) {
+    const std::uint64_t serial = texture.getSerial();
+    return note(&serial, sizeof serial);
+  }
   glActiveTexture(GL_TEXTURE0 + textureUnit_);
   glBindTexture(GL_TEXTURE_2D, texture.getGLName());
   glUniform1i(location_, textureUnit_);
   glActiveTexture(GL_TEXTURE0);
+}
+
+ProgramState::ProgramState(Program* program) : program_(program) {
+  static std::uint64_t made = 0;
+  serial_ = ++made;
 }
 
 void ProgramState::setUniformCallback(const std::string& uniform, UniformCallback callback) {
@@ -98,6 +118,10 @@ void ProgramState::applyUniforms() const {
   for (const auto& [uniform, callback] : callbacks_) {
     callback(Uniform(program_->getUniformLocation(uniform), ++textureUnit));
   }
+}
+
+void ProgramState::noteUniforms(std::vector<std::byte>& values) const {
+  for (const auto& callback : callbacks_ | std::views::values) callback(Uniform(values));
 }
 
 Program* ProgramCache::find(const std::string& name) const {

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <glm/fwd.hpp>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/stage/core/Counted.hpp"
 
@@ -47,10 +50,13 @@ private:
   mutable std::map<std::string, int, std::less<>> locations_;
 };
 
-// One uniform of the program that is about to draw.
+// One uniform of the program that is about to draw, or of one whose values are only written down,
+// so that the renderer can tell whether a picture would come out the same as the last.
 class Uniform {
 public:
   Uniform(int location, int textureUnit) : location_(location), textureUnit_(textureUnit) {}
+  // Appends each value to `values`; a texture by its serial number.
+  explicit Uniform(std::vector<std::byte>& values) : values_(&values) {}
 
   void set(float value) const;
   void set(const glm::vec4& value) const;
@@ -58,8 +64,11 @@ public:
   void set(const Texture& texture) const;
 
 private:
-  int location_;
-  int textureUnit_;
+  void note(const void* value, std::size_t bytes) const;
+
+  int location_ = -1;
+  int textureUnit_ = 0;
+  std::vector<std::byte>* values_ = nullptr;
 };
 
 // A program with one user's values for its own uniforms, which are asked for at every drawing.
@@ -67,16 +76,22 @@ class ProgramState : public Counted {
 public:
   using UniformCallback = std::function<void(const Uniform&)>;
 
-  explicit ProgramState(Program* program) : program_(program) {}
+  explicit ProgramState(Program* program);
 
   Program* getProgram() const { return program_; }
   void setUniformCallback(const std::string& uniform, UniformCallback callback);
 
   // For the renderer, with the program in use.
   void applyUniforms() const;
+  // Appends the values that `applyUniforms` would give now.
+  void noteUniforms(std::vector<std::byte>& values) const;
+
+  // Unique for the run, unlike an address, which a later state may take over.
+  std::uint64_t getSerial() const { return serial_; }
 
 private:
   Ptr<Program> program_;
+  std::uint64_t serial_;
   std::map<std::string, UniformCallback> callbacks_;
 };
 

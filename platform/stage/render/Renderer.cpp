@@ -3,8 +3,14 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <functional>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
+#include <limits>
+#include <ranges>
+#include <span>
 
 #include "platform/stage/io/Image.hpp"
 
@@ -22,31 +28,51 @@ void main() {
 }
 )";
 
-// While it lives, drawing goes into a texture with a stencil buffer of its own.
-class TextureFrameBuffer {
+// A texture to draw into, with a stencil buffer of its own.
+class FrameBuffer {
 public:
-  TextureFrameBuffer(const Texture& texture, Viewport area) {
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
+  explicit FrameBuffer(const Texture& texture) {
+    const Size size = texture.getPixelSize();
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenRenderbuffers(1, &stencil_);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, area.width, area.height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, static_cast<GLsizei>(size.width),
+                          static_cast<GLsizei>(size.height));
     glGenFramebuffers(1, &buffer_);
     glBindFramebuffer(GL_FRAMEBUFFER, buffer_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.getGLName(),
                            0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil_);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
   }
-  TextureFrameBuffer(const TextureFrameBuffer&) = delete;
-  ~TextureFrameBuffer() {
-    glBindFramebuffer(GL_FRAMEBUFFER, previous_);
+  FrameBuffer(const FrameBuffer&) = delete;
+  FrameBuffer& operator=(const FrameBuffer&) = delete;
+  ~FrameBuffer() {
     glDeleteFramebuffers(1, &buffer_);
     glDeleteRenderbuffers(1, &stencil_);
   }
 
+  GLuint getName() const { return buffer_; }
+
 private:
-  GLint previous_ = 0;
   GLuint buffer_ = 0;
   GLuint stencil_ = 0;
+};
+
+// While it lives, drawing goes into `buffer`.
+class Binding {
+public:
+  explicit Binding(const FrameBuffer& buffer) {
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous_);
+    glBindFramebuffer(GL_FRAMEBUFFER, buffer.getName());
+  }
+  Binding(const Binding&) = delete;
+  Binding& operator=(const Binding&) = delete;
+  ~Binding() { glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous_)); }
+
+private:
+  GLint previous_ = 0;
 };
 
 void clearToBlack() {
@@ -54,7 +80,87 @@ void clearToBlack() {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+// `area` of what is bound, from the top row down.
+Image readBound(Viewport area) {
+  Image image(area.width, area.height);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               image.pixels().data());
+  const int rowBytes = area.width * Image::BytesPerPixel;
+  for (int top = 0, bottom = area.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(image.pixel(0, top), image.pixel(0, top) + rowBytes, image.pixel(0, bottom));
+  }
+  return image;
+}
+
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.left() <= b.right() && b.left() <= a.right() && a.bottom() <= b.top() &&
+         b.bottom() <= a.top();
+}
+
+double area(const Rect& rect) {
+  return static_cast<double>(rect.size.width) * static_cast<double>(rect.size.height);
+}
+
+// A few rectangles, apart, each drawn again on its own: a glint in one corner and a blinking light
+// in the other cost their own pixels and not all that lies between.
+constexpr std::size_t MostDamagedRects = 4;
+
+void addDamage(std::vector<Rect>& damage, Rect more) {
+  for (auto overlapping = std::ranges::find_if(damage, std::bind_front(overlaps, more));
+       overlapping != damage.end();
+       overlapping = std::ranges::find_if(damage, std::bind_front(overlaps, more))) {
+    more = more.unitedWith(*overlapping);
+    damage.erase(overlapping);
+  }
+  damage.push_back(more);
+  if (damage.size() <= MostDamagedRects) return;
+  // The two whose union draws the fewest pixels besides their own become one.
+  std::pair<std::size_t, std::size_t> cheapest{0, 1};
+  double leastWaste = std::numeric_limits<double>::infinity();
+  for (std::size_t i = 0; i < damage.size(); ++i) {
+    for (std::size_t j = i + 1; j < damage.size(); ++j) {
+      const double waste =
+          area(damage[i].unitedWith(damage[j])) - area(damage[i]) - area(damage[j]);
+      if (waste < leastWaste) {
+        leastWaste = waste;
+        cheapest = {i, j};
+      }
+    }
+  }
+  const Rect united = damage[cheapest.first].unitedWith(damage[cheapest.second]);
+  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
+  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
+  addDamage(damage, united);
+}
+
+void unite(std::optional<Rect>& total, const Rect& more) {
+  total = total ? total->unitedWith(more) : more;
+}
+
+std::optional<Rect> intersection(const Rect& a, const Rect& b) {
+  const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
+  const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
+  if (low.x > high.x || low.y > high.y) return std::nullopt;
+  return Rect::between(low, high);
+}
+
 }  // namespace
+
+// The window's picture, at the size of the viewport it is shown in.
+struct Renderer::Kept {
+  explicit Kept(Viewport shownIn)
+      : viewport(shownIn), texture(make<Texture>(shownIn.width, shownIn.height)), buffer(*texture) {
+    // Copied pixel for pixel into the window.
+    glBindTexture(GL_TEXTURE_2D, texture->getGLName());
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+  }
+
+  Viewport viewport;
+  Ptr<Texture> texture;
+  FrameBuffer buffer;
+};
 
 Renderer::Renderer()
     : plainProgram_(make<Program>(shader::PassThroughVertexSource, PlainFragmentSource)) {
@@ -69,45 +175,249 @@ Renderer::Renderer()
 
 Renderer::~Renderer() = default;
 
-void Renderer::beginFrame(Viewport viewport, Size points, float secondsRun) {
-  secondsRun_ = secondsRun;
-  drawCalls_ = 0;
-  aimAt({viewport, points});
-  clearToBlack();
-}
-
-void Renderer::aimAt(const Target& target) {
-  target_ = target;
-  glViewport(target.viewport.x, target.viewport.y, target.viewport.width, target.viewport.height);
-  target.clipDepth > 0 ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
-  glStencilFunc(GL_EQUAL, target.clipDepth, ~0u);
-}
-
 float Renderer::getPixelsPerPoint() const {
-  return static_cast<float>(target_.viewport.height) / target_.points.height;
+  return static_cast<float>(frame_.viewport.height) / frame_.points.height;
+}
+
+// ---- Writing a frame down
+
+void Renderer::beginFrame(Viewport viewport, Size points, float secondsRun) {
+  frame_.viewport = viewport;
+  frame_.points = points;
+  frame_.secondsRun = secondsRun;
+  frame_.entries.clear();
+  frame_.values.clear();
 }
 
 void Renderer::drawQuad(Material material, const DrawState& state, const Rect& quad,
                         const Rect& texCoords) {
   if (!material.texture) material.texture = white_;
-  if (material != material_) flush();
-  material_ = material;
-  batchIsOpaque_ = batchIsOpaque_ && state.tint.a == Opaque;
+  Entry entry{.step = drawingStencil_ ? Step::Stencil : Step::Quad, .material = material};
+  entry.texture = material.texture->getSerial();
+  const std::vector<Entry>& entries = frame_.entries;
+  if (!entries.empty() && entries.back().material == material) {
+    entry.program = entries.back().program;
+    entry.valuesFrom = entries.back().valuesFrom;
+    entry.valuesTo = entries.back().valuesTo;
+  } else if (const ProgramState* program = material.program) {
+    entry.program = program->getSerial();
+    std::vector<std::byte>& values = frame_.values;
+    entry.valuesFrom = static_cast<std::uint32_t>(values.size());
+    program->noteUniforms(values);
+    if (program->getProgram()->getUniformLocation(shader::Time) >= 0) {
+      Uniform(values).set(frame_.secondsRun);
+    }
+    entry.valuesTo = static_cast<std::uint32_t>(values.size());
+  }
 
   const Color color = state.tint.premultiplied();
   const auto corner = [&](Vec2 at) {
     return Vertex{state.toWorld.apply(quad.origin + quad.size.at(at)),
                   texCoords.origin + texCoords.size.at(at), color};
   };
-  const Vertex lowerRight = corner({1, 0});
-  const Vertex upperLeft = corner({0, 1});
-  vertices_.insert(vertices_.end(),
-                   {corner({0, 0}), lowerRight, upperLeft, upperLeft, lowerRight, corner({1, 1})});
+  entry.corners = {corner({0, 0}), corner({1, 0}), corner({0, 1}), corner({1, 1})};
+  add(entry);
+}
 
-  if (drawingStencil_) {
-    const Rect bounds = state.toWorld.apply(quad);
-    stencilBounds_ = stencilBounds_.value_or(bounds).unitedWith(bounds);
+// A corner that lies nowhere, as of a node scaled to nothing, might reach anywhere.
+void Renderer::add(Entry entry) {
+  std::optional<Rect> bounds;
+  bool anywhere = false;
+  for (const Vertex& corner : entry.corners) {
+    const Vec2 at = corner.position;
+    anywhere = anywhere || !std::isfinite(at.x) || !std::isfinite(at.y);
+    unite(bounds, Rect{at, {}});
   }
+  if (anywhere) bounds = Rect{{}, frame_.points};
+  entry.reach = openClips_.empty() ? bounds : intersection(*bounds, openClips_.back());
+  frame_.entries.push_back(entry);
+}
+
+// A pixel's stencil value is the number of open clips that it lies within.
+void Renderer::drawClipped(const std::function<void()>& drawStencil,
+                           const std::function<void()>& drawContent) {
+  std::vector<Entry>& entries = frame_.entries;
+  const std::size_t begin = entries.size();
+  entries.push_back({.step = Step::BeginClip});
+  const bool outerStencil = std::exchange(drawingStencil_, true);
+  drawStencil();
+  drawingStencil_ = outerStencil;
+
+  std::optional<Rect> bounds;
+  for (const Entry& entry : std::span(entries).subspan(begin + 1)) {
+    if (entry.reach) unite(bounds, *entry.reach);
+  }
+  // With nothing to show through, the content is not drawn at all.
+  if (!bounds) return entries.resize(begin);
+
+  entries.push_back({.step = Step::ClipContent});
+  openClips_.push_back(*bounds);
+  drawContent();
+  openClips_.pop_back();
+  // One quad over it all undoes a stencil of thousands of lines.
+  Entry end{.step = Step::EndClip, .material = {white_}, .texture = white_->getSerial()};
+  const Vec2 low = bounds->origin - Vec2{1, 1};
+  const Vec2 high = Vec2{bounds->right(), bounds->top()} + Vec2{1, 1};
+  end.corners = {Vertex{low}, Vertex{{high.x, low.y}}, Vertex{{low.x, high.y}}, Vertex{high}};
+  add(end);
+}
+
+// ---- Finding what changed
+
+// Bit for bit, so that a corner that lies nowhere is still the same as itself.
+bool Renderer::isSameVertex(const Vertex& a, const Vertex& b) {
+  const auto bits = [](Vec2 point) {
+    return std::pair(std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y));
+  };
+  return bits(a.position) == bits(b.position) && bits(a.texCoord) == bits(b.texCoord) &&
+         a.color == b.color;
+}
+
+bool Renderer::isSame(const Entry& before, const Entry& after) const {
+  const auto values = [](const Frame& frame, const Entry& entry) {
+    return std::span(frame.values).subspan(entry.valuesFrom, entry.valuesTo - entry.valuesFrom);
+  };
+  return before.step == after.step && before.texture == after.texture &&
+         before.program == after.program && before.material.blend == after.material.blend &&
+         std::ranges::equal(before.corners, after.corners, isSameVertex) &&
+         std::ranges::equal(values(last_, before), values(frame_, after));
+}
+
+// Around what changed, both frames are alike: the same entries, in the same places, with the same
+// clips open, draw the same pixels there. Where the changed runs pair off one for one, step for
+// step, only the pairs that differ are damaged; otherwise all of both runs are.
+std::vector<Rect> Renderer::findDamage() const {
+  const std::span before(last_.entries);
+  const std::span after(frame_.entries);
+  std::size_t front = 0;
+  while (front < before.size() && front < after.size() && isSame(before[front], after[front])) {
+    ++front;
+  }
+  std::size_t back = 0;
+  while (back < before.size() - front && back < after.size() - front &&
+         isSame(before[before.size() - 1 - back], after[after.size() - 1 - back])) {
+    ++back;
+  }
+  const auto was = before.subspan(front, before.size() - front - back);
+  const auto is = after.subspan(front, after.size() - front - back);
+
+  std::vector<Rect> damage;
+  const auto add = [&](const Entry& entry) {
+    if (entry.reach) addDamage(damage, *entry.reach);
+  };
+  const bool paired =
+      was.size() == is.size() && std::ranges::equal(was, is, {}, &Entry::step, &Entry::step);
+  for (std::size_t i = 0; paired && i < was.size(); ++i) {
+    if (!isSame(was[i], is[i])) {
+      add(was[i]);
+      add(is[i]);
+    }
+  }
+  if (!paired) {
+    std::ranges::for_each(was, add);
+    std::ranges::for_each(is, add);
+  }
+  return damage;
+}
+
+// Whole pixels that hold all that the damage touches.
+Viewport Renderer::toPixels(const Rect& damage) const {
+  const Viewport& area = frame_.viewport;
+  const float across = static_cast<float>(area.width) / frame_.points.width;
+  const float up = static_cast<float>(area.height) / frame_.points.height;
+  const auto pixel = [](float at, float scale, int limit) {
+    return std::clamp(static_cast<int>(std::floor(at * scale)), 0, limit);
+  };
+  const int left = pixel(damage.left(), across, area.width);
+  const int bottom = pixel(damage.bottom(), up, area.height);
+  const int right = pixel(damage.right(), across, area.width - 1) + 1;
+  const int top = pixel(damage.top(), up, area.height - 1) + 1;
+  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
+}
+
+// ---- Drawing
+
+bool Renderer::endFrame() {
+  const Viewport& viewport = frame_.viewport;
+  const bool whole = redrawAll_ || !tracking_ || !kept_ || kept_->viewport != viewport ||
+                     last_.points != frame_.points;
+  if (!kept_ || kept_->viewport.width != viewport.width ||
+      kept_->viewport.height != viewport.height) {
+    kept_ = std::make_unique<Kept>(viewport);
+  }
+  kept_->viewport = viewport;
+
+  lastDamage_.clear();
+  for (const Rect& damage : whole ? std::vector{Rect{{}, frame_.points}} : findDamage()) {
+    const Viewport pixels = toPixels(damage);
+    if (pixels.width > 0 && pixels.height > 0) lastDamage_.push_back(pixels);
+  }
+  if (!lastDamage_.empty()) {
+    const Binding into(kept_->buffer);
+    glViewport(0, 0, viewport.width, viewport.height);
+    glEnable(GL_SCISSOR_TEST);
+    drawCalls_ = 0;
+    const float across = frame_.points.width / static_cast<float>(viewport.width);
+    const float up = frame_.points.height / static_cast<float>(viewport.height);
+    for (const Viewport& pixels : lastDamage_) {
+      glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+      clearToBlack();
+      const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
+      const Size size{static_cast<float>(pixels.width) * across,
+                      static_cast<float>(pixels.height) * up};
+      replay(frame_, Rect{corner, size});
+    }
+    glDisable(GL_SCISSOR_TEST);
+  }
+  std::swap(last_, frame_);
+  if (lastDamage_.empty()) return false;
+  showKept();
+  redrawAll_ = false;
+  return true;
+}
+
+// Entries that lie wholly outside `only` are left out, as they would draw nothing in it.
+void Renderer::replay(const Frame& frame, const std::optional<Rect>& only) {
+  drawing_ = &frame;
+  int clipDepth = 0;
+  const auto useClipDepth = [&] {
+    clipDepth > 0 ? glEnable(GL_STENCIL_TEST) : glDisable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, clipDepth, ~0u);
+  };
+  useClipDepth();
+  for (const Entry& entry : frame.entries) {
+    switch (entry.step) {
+      case Step::Quad:
+      case Step::Stencil: {
+        if (!only || (entry.reach && overlaps(*entry.reach, *only))) queue(entry);
+        break;
+      }
+      case Step::BeginClip: beginStencilPass(clipDepth, GL_INCR); break;
+      case Step::ClipContent:
+        endStencilPass();
+        ++clipDepth;
+        useClipDepth();
+        break;
+      case Step::EndClip:
+        beginStencilPass(clipDepth, GL_DECR);
+        queue(entry);
+        endStencilPass();
+        --clipDepth;
+        useClipDepth();
+        break;
+    }
+  }
+  flush();
+  drawing_ = nullptr;
+}
+
+void Renderer::queue(const Entry& entry) {
+  if (entry.material != material_) flush();
+  material_ = entry.material;
+  const auto& [lowerLeft, lowerRight, upperLeft, upperRight] = entry.corners;
+  batchIsOpaque_ = batchIsOpaque_ && lowerLeft.color.a == Opaque;
+  vertices_.insert(vertices_.end(),
+                   {lowerLeft, lowerRight, upperLeft, upperLeft, lowerRight, upperRight});
 }
 
 void Renderer::useMaterial() const {
@@ -117,8 +427,8 @@ void Renderer::useMaterial() const {
   };
   glUseProgram(program.getGLName());
   uniform(shader::Projection)
-      .set(glm::ortho(0.f, target_.points.width, 0.f, target_.points.height));
-  uniform(shader::Time).set(glm::vec4(0.1f, 1, 2, 4) * secondsRun_);
+      .set(glm::ortho(0.f, drawing_->points.width, 0.f, drawing_->points.height));
+  uniform(shader::Time).set(glm::vec4(0.1f, 1, 2, 4) * drawing_->secondsRun);
   uniform(shader::Sampler).set(*material_.texture);
   if (material_.program) material_.program->applyUniforms();
 
@@ -141,69 +451,63 @@ void Renderer::flush() {
   ++drawCalls_;
   vertices_.clear();
   batchIsOpaque_ = true;
+  // What the material named may be gone by the next frame.
+  material_ = {};
 }
 
-void Renderer::finish() {
-  flush();
-  glFinish();
-}
-
-// A pixel's stencil value is the number of open clips that it lies within.
-void Renderer::drawClipped(const std::function<void()>& drawStencil,
-                           const std::function<void()>& drawContent) {
-  const Target outer = target_;
-  stencilBounds_.reset();
-  stencilPass(outer.clipDepth, GL_INCR, drawStencil);
-  if (const auto bounds = stencilBounds_) {
-    aimAt({outer.viewport, outer.points, outer.clipDepth + 1});
-    drawContent();
-    // One quad over it all undoes a stencil of thousands of lines.
-    const Rect wider{bounds->origin - Vec2{1, 1},
-                     {bounds->size.width + 2, bounds->size.height + 2}};
-    stencilPass(outer.clipDepth + 1, GL_DECR, [&] { drawQuad({}, {}, wider); });
-  }
-  aimAt(outer);
-}
-
-void Renderer::stencilPass(int equalTo, unsigned operation, const std::function<void()>& draw) {
+void Renderer::beginStencilPass(int equalTo, unsigned operation) {
   flush();
   glEnable(GL_STENCIL_TEST);
   glStencilFunc(GL_EQUAL, equalTo, ~0u);
   glStencilOp(GL_KEEP, GL_KEEP, operation);
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  drawingStencil_ = true;
-  draw();
+}
+
+void Renderer::endStencilPass() {
   flush();
-  drawingStencil_ = false;
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
   glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
 }
 
-Image Renderer::renderToImage(Node& root, Size points, int width, int height) {
-  flush();
-  const Target previous = target_;
-  const Viewport area{0, 0, width, height};
-  const TextureFrameBuffer buffer(*make<Texture>(Image(width, height)), area);
-  aimAt({area, points});
+// Into the back buffer, between black bars.
+void Renderer::showKept() {
   clearToBlack();
+  const Viewport& shownIn = kept_->viewport;
+  glViewport(shownIn.x, shownIn.y, shownIn.width, shownIn.height);
+  const Frame whole{.viewport = shownIn, .points = last_.points};
+  drawing_ = &whole;
+  material_ = {kept_->texture};
+  const auto corner = [&](Vec2 at) { return Vertex{whole.points.at(at), at, colors::White}; };
+  vertices_ = {corner({0, 0}), corner({1, 0}), corner({0, 1}),
+               corner({0, 1}), corner({1, 0}), corner({1, 1})};
+  const unsigned drawCalls = drawCalls_;
+  flush();
+  drawCalls_ = drawCalls;
+  drawing_ = nullptr;
+}
+
+void Renderer::finish() { glFinish(); }
+
+Image Renderer::renderToImage(Node& root, Size points, int width, int height) {
+  Frame outer = std::exchange(frame_, Frame{.viewport = {0, 0, width, height}, .points = points});
   root.visit(*this, {});
-  Image image = readPixels();
-  aimAt(previous);
-  return image;
+  const Frame picture = std::exchange(frame_, std::move(outer));
+
+  const Ptr<Texture> texture = make<Texture>(Image(width, height));
+  const FrameBuffer buffer(*texture);
+  const Binding into(buffer);
+  glViewport(0, 0, width, height);
+  clearToBlack();
+  const unsigned drawCalls = drawCalls_;
+  replay(picture, std::nullopt);
+  drawCalls_ = drawCalls;
+  return readBound(picture.viewport);
 }
 
 Image Renderer::readPixels() {
-  flush();
-  const Viewport& area = target_.viewport;
-  Image image(area.width, area.height);
-  glPixelStorei(GL_PACK_ALIGNMENT, 1);
-  glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels().data());
-  const int rowBytes = area.width * Image::BytesPerPixel;
-  for (int top = 0, bottom = area.height - 1; top < bottom; ++top, --bottom) {
-    std::swap_ranges(image.pixel(0, top), image.pixel(0, top) + rowBytes, image.pixel(0, bottom));
-  }
-  return image;
+  if (!kept_) return Image(frame_.viewport.width, frame_.viewport.height);
+  const Binding from(kept_->buffer);
+  return readBound({0, 0, kept_->viewport.width, kept_->viewport.height});
 }
 
 }  // namespace stage

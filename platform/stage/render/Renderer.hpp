@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -25,16 +29,32 @@ struct Material {
   bool operator==(const Material&) const = default;
 };
 
-// Draws in the order asked. Quads are gathered for as long as the material stays the same, so a
-// hand of cards from one sheet is one call to GL. What a material names must live until the next
-// `flush`.
+// Draws in the order asked, and only what changed.
+//
+// A frame is written down as it is asked for, and drawn when it ends: into the kept picture, an
+// offscreen target that holds the window's picture as the last frame left it, and from there into
+// the back buffer, which a swap leaves undefined. The quads of this frame and of the last that
+// differ give the damaged rectangle, and only that is drawn again; a frame like the last draws
+// nothing, and its back buffer is not to be shown. Quads are gathered for as long as the material
+// stays the same, so a hand of cards from one sheet is one call to GL. What a material names must
+// live until the frame ends.
 class Renderer {
 public:
   Renderer();
   ~Renderer();
 
-  // Clears the frame buffer to black and maps a picture of `points` onto `viewport`.
+  // Starts the window's picture, of `points` mapped onto `viewport`, with black bars beside it.
   void beginFrame(Viewport viewport, Size points, float secondsRun);
+  // Draws what changed. True when the back buffer now holds the new picture, to be shown.
+  bool endFrame();
+
+  // The next frame is drawn whole and shown, whatever changed: for a window that was uncovered,
+  // resized or brought back.
+  void redrawAll() { redrawAll_ = true; }
+  // Off, every frame is drawn whole, which the tracked picture must match pixel for pixel.
+  void setDamageTracking(bool on) { tracking_ = on; }
+  // The rectangles of the picture's pixels that the last frame drew again; none if it drew nothing.
+  const std::vector<Viewport>& getLastDamage() const { return lastDamage_; }
 
   // `texCoords` gives the texture coordinates of the quad's lower-left corner and their growth to
   // its upper right.
@@ -47,18 +67,17 @@ public:
                    const std::function<void()>& drawContent);
 
   // Draws `root`, a picture of `points`, into a texture of `width` × `height` pixels in place of
-  // the frame buffer, and reads it back.
+  // the window, and reads it back.
   Image renderToImage(Node& root, Size points, int width, int height);
 
-  void flush();
-  // Flushes, and waits until GL has really drawn it all: for timing a frame.
+  // Waits until GL has really drawn it all: for timing a frame.
   void finish();
 
-  // What the viewport holds, from the top row down.
+  // The window's picture as the last frame left it, without the bars, from the top row down.
   Image readPixels();
 
   float getPixelsPerPoint() const;
-  // How often GL was asked to draw since the frame began.
+  // How often GL was asked to draw by the last frame that drew anything.
   unsigned getDrawCallCount() const { return drawCalls_; }
 
 private:
@@ -68,27 +87,65 @@ private:
     Color color;
   };
 
-  struct Target {
-    Viewport viewport;
-    Size points;
-    int clipDepth = 0;
+  enum class Step : std::uint8_t { Quad, Stencil, BeginClip, ClipContent, EndClip };
+
+  // A quad of a frame, or a mark where a clip begins, shows its content and ends. The serials and
+  // the uniforms' values say what the material will paint, even once it is gone.
+  struct Entry {
+    Step step = Step::Quad;
+    Material material;
+    std::uint64_t texture = 0;
+    std::uint64_t program = 0;
+    std::uint32_t valuesFrom = 0;
+    std::uint32_t valuesTo = 0;
+    // Lower left, lower right, upper left, upper right.
+    std::array<Vertex, 4> corners{};
+    // The points it may change, inside the clips that are open; none for a mark.
+    std::optional<Rect> reach;
   };
 
-  void aimAt(const Target& target);
+  struct Frame {
+    Viewport viewport;
+    Size points;
+    float secondsRun = 0;
+    std::vector<Entry> entries;
+    std::vector<std::byte> values;
+  };
+
+  struct Kept;
+
+  void add(Entry entry);
+  static bool isSameVertex(const Vertex& a, const Vertex& b);
+  bool isSame(const Entry& before, const Entry& after) const;
+  std::vector<Rect> findDamage() const;
+  Viewport toPixels(const Rect& damage) const;
+
+  void replay(const Frame& frame, const std::optional<Rect>& only);
+  void queue(const Entry& entry);
   void useMaterial() const;
-  void stencilPass(int equalTo, unsigned operation, const std::function<void()>& draw);
+  void flush();
+  void beginStencilPass(int equalTo, unsigned operation);
+  void endStencilPass();
+  void showKept();
 
   Ptr<Program> plainProgram_;
   Ptr<Texture> white_;
-  Target target_;
-  float secondsRun_ = 0;
+  std::unique_ptr<Kept> kept_;
+  Frame frame_;
+  Frame last_;
+  bool drawingStencil_ = false;
+  // What each open clip lets through, within those around it.
+  std::vector<Rect> openClips_;
+  bool tracking_ = true;
+  bool redrawAll_ = false;
+  std::vector<Viewport> lastDamage_;
   unsigned drawCalls_ = 0;
 
+  // While a frame is drawn.
+  const Frame* drawing_ = nullptr;
   Material material_;
   bool batchIsOpaque_ = true;
   std::vector<Vertex> vertices_;
-  std::optional<Rect> stencilBounds_;  // of what was drawn in the present stencil pass
-  bool drawingStencil_ = false;
 };
 
 }  // namespace stage

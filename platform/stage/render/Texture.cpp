@@ -17,6 +17,7 @@ namespace stage {
 namespace {
 
 std::size_t uploads = 0;
+std::uint64_t texturesMade = 0;
 
 constexpr int RowsPerBand = 64;
 
@@ -35,8 +36,8 @@ bool premultiply(std::vector<std::uint8_t>& pixels) {
 
 }  // namespace
 
-Texture::Texture(const Image& image)
-    : pixelSize_{static_cast<float>(image.width()), static_cast<float>(image.height())} {
+Texture::Texture(int width, int height)
+    : serial_(++texturesMade), pixelSize_{static_cast<float>(width), static_cast<float>(height)} {
   ++census().textures;
   glGenTextures(1, &name_);
   glBindTexture(GL_TEXTURE_2D, name_);
@@ -44,9 +45,10 @@ Texture::Texture(const Image& image)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA,
-               GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+}
 
+Texture::Texture(const Image& image) : Texture(image.width(), image.height()) {
   // A band at a time: a second copy of a whole sprite sheet costs more than all the arithmetic.
   std::vector<std::uint8_t> band;
   for (int top = 0; top < image.height() && image.width() > 0; top += RowsPerBand) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -16,6 +17,9 @@ class Image;
 class Texture : public Counted {
 public:
   explicit Texture(const Image& image);
+  // A texture to draw into, whose pixels are undefined until then and are all to be drawn opaque.
+  // It is no upload.
+  Texture(int width, int height);
   ~Texture() override;
 
   Size getPixelSize() const { return pixelSize_; }
@@ -23,12 +27,15 @@ public:
   Size getContentSize() const;
   bool isOpaque() const { return opaque_; }
   unsigned getGLName() const { return name_; }
+  // Unique for the run, unlike an address, which a later texture may take over.
+  std::uint64_t getSerial() const { return serial_; }
 
   // How many textures were ever made, for those who check that work is not done twice.
   static std::size_t uploadCount();
 
 private:
   unsigned name_ = 0;
+  std::uint64_t serial_;
   Size pixelSize_;
   bool opaque_ = true;
 };

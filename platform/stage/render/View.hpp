@@ -34,6 +34,8 @@ struct Viewport {
   int y = 0;
   int width = 0;
   int height = 0;
+
+  bool operator==(const Viewport&) const = default;
 };
 
 // Why the game cannot be shown here, in one line for the player.

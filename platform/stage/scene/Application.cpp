@@ -6,6 +6,7 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/stage/render/Renderer.hpp"
 #include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Director.hpp"
 
@@ -59,16 +60,25 @@ private:
       case SDL_KEYDOWN: events().pressKey(keyOf(event.key.keysym.sym)); break;
       case SDL_KEYUP: events().releaseKey(keyOf(event.key.keysym.sym)); break;
       case SDL_TEXTINPUT: events().typeText(event.text.text); break;
-      case SDL_RENDER_DEVICE_RESET: events().dispatch(RendererRecreatedEvent); break;
+      case SDL_RENDER_DEVICE_RESET:
+        events().dispatch(RendererRecreatedEvent);
+        director().getRenderer().redrawAll();
+        break;
       default: break;
     }
   }
 
+  // What the window showed may be gone, and is drawn anew.
   void handleWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
       case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED: setInBackground(false); break;
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        setInBackground(false);
+        director().getRenderer().redrawAll();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_SIZE_CHANGED: director().getRenderer().redrawAll(); break;
       default: break;
     }
   }
@@ -98,8 +108,8 @@ bool runMainLoop(Application& application) {
     }
     const auto now = Clock::now();
     director().step(std::min<Seconds>(now - std::exchange(lastFrame, now), LongestStep).count());
-    director().render();
-    director().getView()->present();
+    // A picture like the last is neither drawn nor shown again.
+    if (director().render()) director().getView()->present();
 
     // Deadlines follow one another, so that oversleeping does not add up; late frames are not made
     // up for.

@@ -108,13 +108,14 @@ void Director::advanceSceneChange(float seconds) {
   }
 }
 
-void Director::render() {
+bool Director::render() {
   renderer_->beginFrame(view_->getViewport(), windowSize(), secondsRun_);
   if (running_) running_->visit(*renderer_, {});
   if (change_) drawFade();
   if (overlay_) overlay_->visit(*renderer_, {});
-  renderer_->flush();
+  const bool drawn = renderer_->endFrame();
   events_.dispatch(AfterDrawEvent);
+  return drawn;
 }
 
 void Director::drawFade() {

@@ -59,8 +59,9 @@ public:
 
   // Advances everything by one frame of `seconds`.
   void step(float seconds);
-  // Draws the present moment into the view's back buffer.
-  void render();
+  // Draws the present moment, where it differs from the last. True when the view's back buffer
+  // holds the new picture, to be shown; false when the window already shows it.
+  bool render();
 
   // While the animation is stopped, the main loop neither steps nor draws.
   void stopAnimation() { animating_ = false; }
