@@ -95,7 +95,8 @@ public:
   void playRandomMove(unsigned seat);
   void playRandomMove() { playRandomMove(nextPlayer_); }
   // The same move, made as it was before its pass learnt from the list whether the seat could have
-  // beaten the table and listed the moves again to find out. Kept only to measure against.
+  // beaten the table and listed the moves again to find out, and before the list skipped the filter
+  // for owed cards with nothing owed. Kept only to measure against.
   void playRandomMoveListingTwice();
   void applyRandomAction() override { playRandomMove(); }
 

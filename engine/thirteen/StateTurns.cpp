@@ -33,9 +33,19 @@ void State::makeMove(unsigned seat, const Action& action, core::EventVector* eve
 template <bool ListOnce>
 [[gnu::flatten]] void State::makeRandomMove(unsigned seat) {
   StaticVector<CardCollection, MostPrunedMoves> moves;
-  findMoves(
-      seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
-      find_optimized_tag());
+  if constexpr (ListOnce) {
+    findMoves(
+        seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
+        find_optimized_tag());
+  } else {
+    // As the list was made then: through the filter for owed cards, even with nothing owed.
+    findMoves(
+        seat,
+        [&, owed = getOwedCards()](const Action& move) {
+          if (move.getCollection().contains(owed)) moves.push_back(move.getCollection());
+        },
+        find_optimized_tag());
+  }
   if (moves.empty()) return pass(seat);
 
   std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
