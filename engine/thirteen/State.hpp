@@ -120,7 +120,8 @@ private:
 
   template <bool ListOnce>
   void makeRandomMove(unsigned seat);
-  // `play`, told whether the hand could beat the table where that is known already.
+  // `play` of a move that is not refused, told whether the hand could beat the table where that is
+  // known already.
   void makeMove(unsigned seat, const Action& action, core::EventVector* events,
                 std::optional<bool> couldBeat);
   void putDown(unsigned seat, CardCollection cards, core::EventVector* events);

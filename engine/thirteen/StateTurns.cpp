@@ -1,5 +1,6 @@
 // How a game moves on: plays, passes, turns and rounds.
 
+#include <cassert>
 #include <utility>
 
 #include "engine/Random.hpp"
@@ -9,12 +10,12 @@
 namespace engine_mrvk::thirteen {
 
 void State::play(unsigned seat, const Action& action, core::EventVector* events) {
-  makeMove(seat, action, events, std::nullopt);
+  if (!refuses(action)) makeMove(seat, action, events, std::nullopt);
 }
 
 void State::makeMove(unsigned seat, const Action& action, core::EventVector* events,
                      std::optional<bool> couldBeat) {
-  if (refuses(action)) return;
+  assert(!refuses(action));
   lastPlayer_ = seat;
   lastCollection_ = action.getCollection();
 
@@ -54,6 +55,9 @@ template <bool ListOnce>
   // then its list is the one that says whether it could beat the table: anything after the pass
   // would. A seat that passed before has a shorter list, and its pass works the answer out.
   const bool complete = ListOnce && !isPassed(seat);
+  // Nor is the move of such a seat one to refuse, while the seat plays on: the game is not over,
+  // and the list offers the pass only on cards to beat.
+  if (!(complete && !isFinished(seat)) && refuses(chosen)) return;
   makeMove(seat, chosen, nullptr, complete ? std::optional(moves.size() > 1) : std::nullopt);
 }
 
