@@ -95,7 +95,8 @@ public:
   void playRandomMove(unsigned seat);
   void playRandomMove() { playRandomMove(nextPlayer_); }
   // The same move, made as it was before its pass learnt from the list whether the seat could have
-  // beaten the table and listed the moves again to find out. Kept only to measure against.
+  // beaten the table and listed the moves again to find out, and before the list skipped the filter
+  // for owed cards with nothing owed. Kept only to measure against.
   void playRandomMoveListingTwice();
   void applyRandomAction() override { playRandomMove(); }
 
@@ -119,7 +120,8 @@ private:
 
   template <bool ListOnce>
   void makeRandomMove(unsigned seat);
-  // `play`, told whether the hand could beat the table where that is known already.
+  // `play` of a move that is not refused, told whether the hand could beat the table where that is
+  // known already.
   void makeMove(unsigned seat, const Action& action, core::EventVector* events,
                 std::optional<bool> couldBeat);
   void putDown(unsigned seat, CardCollection cards, core::EventVector* events);

@@ -1,5 +1,6 @@
 // How a game moves on: plays, passes, turns and rounds.
 
+#include <cassert>
 #include <utility>
 
 #include "engine/Random.hpp"
@@ -9,12 +10,12 @@
 namespace engine_mrvk::thirteen {
 
 void State::play(unsigned seat, const Action& action, core::EventVector* events) {
-  makeMove(seat, action, events, std::nullopt);
+  if (!refuses(action)) makeMove(seat, action, events, std::nullopt);
 }
 
 void State::makeMove(unsigned seat, const Action& action, core::EventVector* events,
                      std::optional<bool> couldBeat) {
-  if (refuses(action)) return;
+  assert(!refuses(action));
   lastPlayer_ = seat;
   lastCollection_ = action.getCollection();
 
@@ -33,9 +34,19 @@ void State::makeMove(unsigned seat, const Action& action, core::EventVector* eve
 template <bool ListOnce>
 [[gnu::flatten]] void State::makeRandomMove(unsigned seat) {
   StaticVector<CardCollection, MostPrunedMoves> moves;
-  findMoves(
-      seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
-      find_optimized_tag());
+  if constexpr (ListOnce) {
+    findMoves(
+        seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
+        find_optimized_tag());
+  } else {
+    // As the list was made then: through the filter for owed cards, even with nothing owed.
+    findMoves(
+        seat,
+        [&, owed = getOwedCards()](const Action& move) {
+          if (move.getCollection().contains(owed)) moves.push_back(move.getCollection());
+        },
+        find_optimized_tag());
+  }
   if (moves.empty()) return pass(seat);
 
   std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
@@ -44,6 +55,9 @@ template <bool ListOnce>
   // then its list is the one that says whether it could beat the table: anything after the pass
   // would. A seat that passed before has a shorter list, and its pass works the answer out.
   const bool complete = ListOnce && !isPassed(seat);
+  // Nor is the move of such a seat one to refuse, while the seat plays on: the game is not over,
+  // and the list offers the pass only on cards to beat.
+  if (!(complete && !isFinished(seat)) && refuses(chosen)) return;
   makeMove(seat, chosen, nullptr, complete ? std::optional(moves.size() > 1) : std::nullopt);
 }
 

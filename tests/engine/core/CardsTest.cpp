@@ -24,6 +24,19 @@ TEST(Cards, SetsIndexAndCompareByHeight) {
   EXPECT_EQ(cards("3s 4sh 5scd 2scdh").getRanksWith(3), cards("5scdh 2scdh"));
 }
 
+// Counted rank by rank, so each rank's digit and the deck's edges are where a carry would go
+// astray.
+TEST(Cards, ASetCountsItsCards) {
+  EXPECT_EQ(CardCollection().size(), 0u);
+  EXPECT_EQ(CardCollection::deck().size(), DeckSize);
+  EXPECT_EQ(cards("2h").size(), 1u);
+  EXPECT_EQ(cards("3s 4sh 5scd 6scdh 2scdh").size(), 14u);
+  for (unsigned rank = 0; rank < core::RankCount; ++rank) {
+    EXPECT_EQ(CardCollection::ofRank(rank).size(), core::SuitCount);
+    EXPECT_EQ((CardCollection::deck() - CardCollection::ofRank(rank, 0b0101)).size(), DeckSize - 2);
+  }
+}
+
 TEST(Cards, AListStaysWithinItsSizeAndCapacity) {
   const auto list = getCards(cards("Kc 4s 7d"));
   EXPECT_THAT(list, testing::ElementsAre(Card(4), Card(18), Card(41)));

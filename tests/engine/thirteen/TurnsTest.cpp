@@ -76,6 +76,7 @@ TEST(Turns, APassOnAnEmptyTableAndAMoveAfterTheEndAreRefused) {
   makeMoves(state, {"3s"});
   before = state;
   EXPECT_THAT(makeMoves(state, {"4s", ""}), testing::IsEmpty());
+  state.playRandomMove();
   EXPECT_EQ(state, before);
   EXPECT_EQ(state.nextTurnEvent(), nullptr);
 }
