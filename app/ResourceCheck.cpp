@@ -53,9 +53,6 @@ constexpr std::array Layouts{"Styles",
 
 constexpr std::array LanguageCodes{"en", "vi"};
 
-// Sheets are numbered from 0 without gaps; a gap below this means one is missing.
-constexpr int SheetsLookedFor = 16;
-
 [[noreturn]] void refuse(const std::string& file, const std::string& why) {
   throw stage::StartupError("the game's resource " + file + " is " + why);
 }
@@ -86,20 +83,19 @@ void checkFonts() {
   }
 }
 
+// The sheets are numbered from 0, and each says how many there are, so that a lost one is told
+// wherever it stood, the last among them.
 void checkSheets() {
-  bool gap = false;
-  for (int index = 0; index < SheetsLookedFor; ++index) {
+  int count = 1;
+  for (int index = 0; index < count; ++index) {
     const std::string sheet = qv::toString("pack-", index, ".plist");
     const std::string picture = qv::toString("pack-", index, ".png");
-    if (!files().exists(sheet)) {
-      gap = true;
-      continue;
-    }
-    if (gap) refuse(qv::toString("pack-", index - 1, ".plist"), "missing");
-    if (const stage::Value frames = stage::parsePropertyList(files().read(sheet));
-        frames["frames"].asMap().empty()) {
+    if (!files().exists(sheet)) refuse(sheet, "missing");
+    const stage::Value description = stage::parsePropertyList(files().read(sheet));
+    if (description["frames"].asMap().empty() || description["sheets"].asInt() < 1) {
       refuse(sheet, "damaged");
     }
+    if (index == 0) count = description["sheets"].asInt();
     if (!files().exists(picture)) refuse(picture, "missing");
     if (!stage::readImageHeader(files().read(picture))) refuse(picture, "damaged");
   }

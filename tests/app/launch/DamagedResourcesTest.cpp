@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "Classes/common/dialogs/AppDialog.hpp"
+#include "libraries/qv-library/src/Classes/utility/ToString.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/View.hpp"
 #include "tests/support/game/HomeTest.hpp"
@@ -67,6 +68,22 @@ TEST_F(DamagedResources, AtStartTheGameNamesTheFirstThatIsMissingOrDamaged) {
       log.takeAssertions();
     }
   }
+}
+
+// The game takes sheets until one is missing, so only the count that each gives tells a lost last
+// one.
+TEST_F(DamagedResources, ALostLastSheetIsMissingLikeAnyOther) {
+  launchOnCopy();
+  int last = 0;
+  while (!stage::files().fullPath(qv::toString("pack-", last + 1, ".plist")).empty()) ++last;
+  const std::string sheet = qv::toString("pack-", last, ".plist");
+  damage(sheet, Damage::Missing);
+  damage(qv::toString("pack-", last, ".png"), Damage::Missing);
+  quit();
+  EXPECT_THAT(
+      [this] { launch({.beforeStart = [this] { stage::files().setResourceRoot(copy_.path()); }}); },
+      ThrowsMessage<stage::StartupError>(HasSubstr(sheet + " is missing")));
+  log.takeAssertions();
 }
 
 TEST_F(DamagedResources, ADialogWhoseLayoutFailsLaterDoesNotOpenAndTheLogNamesIt) {
