@@ -131,7 +131,6 @@ void HomeScene::onMoreGamesButtonPressed() { MoreGamesDialog::openNode()->show()
 void HomeScene::onButtonMenuPressed() {
   if (expandedMenu_->isShowed()) {
     expandedMenu_->hideMenu();
-    ads::showBanner();
   } else {
     expandedMenu_->showMenu();
     ads::hideAllBanners();
