@@ -148,9 +148,9 @@ stage::Rect paintedIn(stage::Color color) {
     }
   }
   if (right < 0) return {};
-  return {static_cast<float>(left) * pointsPerPixel, static_cast<float>(bottom) * pointsPerPixel,
-          static_cast<float>(right - left + 1) * pointsPerPixel,
-          static_cast<float>(top - bottom + 1) * pointsPerPixel};
+  return {{static_cast<float>(left) * pointsPerPixel, static_cast<float>(bottom) * pointsPerPixel},
+          {static_cast<float>(right - left + 1) * pointsPerPixel,
+           static_cast<float>(top - bottom + 1) * pointsPerPixel}};
 }
 
 // The feed's pictures come in any size and shape: each is drawn whole on the button, in its own
