@@ -47,6 +47,16 @@ fs::path findResourceFolder() {
   throw StartupError("the game's resources are not in " + (here / "resources").string());
 }
 
+fs::path findIcon() {
+  std::error_code error;
+  const fs::path here = fs::read_symlink("/proc/self/exe", error).parent_path();
+  for (const fs::path& file :
+       {here / MORVANTELISK_BUILT_ICON, here / MORVANTELISK_INSTALLED_ICON}) {
+    if (fs::is_regular_file(file, error)) return file.lexically_normal();
+  }
+  return {};
+}
+
 fs::path defaultDataFolder() {
   if (const fs::path data = folderInEnvironment("XDG_DATA_HOME"); !data.empty()) {
     return data / "morvantelisk";

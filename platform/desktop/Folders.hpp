@@ -8,6 +8,10 @@ namespace desktop {
 // Throws `stage::StartupError` if it is in neither place.
 std::filesystem::path findResourceFolder();
 
+// The game's icon, beside the program in a build folder or where it is installed; empty if it is in
+// neither place.
+std::filesystem::path findIcon();
+
 // morvantelisk/ under the XDG data folder.
 std::filesystem::path defaultDataFolder();
 

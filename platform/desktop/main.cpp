@@ -8,6 +8,7 @@
 #include "platform/desktop/Folders.hpp"
 #include "platform/desktop/hosts/DesktopHosts.hpp"
 #include "platform/stage/core/Log.hpp"
+#include "platform/stage/io/File.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Director.hpp"
@@ -33,12 +34,16 @@ bool play(const desktop::Options& options) {
   stage::files().setWritablePath(dataFolder);
   desktop::registerHosts({options.demoAds, settings::VersionCode, settings::VersionName});
   if (options.feedUrl) WebService::gI().setFeedUrl(*options.feedUrl);
+  stage::ViewOptions view = AppDelegate::getViewOptions();
   if (options.windowSize) {
-    stage::ViewOptions view = AppDelegate::getViewOptions();
     view.width = options.windowSize->width;
     view.height = options.windowSize->height;
-    director.setView(std::make_unique<stage::View>(view));
   }
+  // Without its icon the window still opens, with the desktop's own.
+  if (const std::filesystem::path icon = desktop::findIcon(); !icon.empty()) {
+    if (const auto bytes = stage::readFile(icon.string())) view.icon = stage::Image::decode(*bytes);
+  }
+  director.setView(std::make_unique<stage::View>(view));
 
   AppDelegate game;
   const bool played = stage::runMainLoop(game);

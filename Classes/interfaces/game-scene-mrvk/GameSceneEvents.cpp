@@ -30,6 +30,8 @@ void GameScene_MRVK::addEventHandlers() {
   using namespace thirteen;
   handleEvents<NewGameEvent>([this](const auto&...) { newGame(); });
   handleEvents<FinishedEvent>([this](unsigned player, PlayerRanking ranking, auto...) {
+    // Nothing is left to sort once the game is decided, and the hands are being laid open.
+    if (currentState().isOver()) sortButton_->setVisible(false);
     if (player != userController_->getPlayerIndex()) return;
     sortButton_->setVisible(false);
     setFastPlay(true);

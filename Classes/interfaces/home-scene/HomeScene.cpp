@@ -52,7 +52,9 @@ void HomeScene::onNodeLoaded() {
   for (stage::Node* part : {getChildByName("logo"), nodeCenter_, bottomRow_, topBar_}) {
     hideUnderDialogs(*part);
   }
-  topBar_->setPosition({0, -ads::bannerHeight()});
+  placeTopBar();
+  // The menu hides the banner as it unfolds, and however it is folded the banner comes back.
+  expandedMenu_->onFolding([] { ads::showBanner(); });
   moneyObserver_ =
       qv::observe<data::Money>([this](long long money) { updateMoneyLabel(money); }, UserSeat);
 
@@ -67,6 +69,8 @@ void HomeScene::onEnter() {
   audio().playBackgroundMusic(BackgroundMusic::Calm);
 
   eventListeners_.push_back(listenToRemoteConfig());
+  eventListeners_.push_back(
+      stage::events().listen(ads::BannerMovedEvent, [this](const void*) { placeTopBar(); }));
   eventListeners_.push_back(stage::events().listen(PromoteImageDoneEvent, [this](const void* id) {
     if (id && Config::getInstance().isAppPromoteReady(*static_cast<const int*>(id))) {
       prepareCrossPromotionQueue();
@@ -98,6 +102,8 @@ void HomeScene::resume() {
     buttonContinue_->setVisible(false);
   }
 }
+
+void HomeScene::placeTopBar() { topBar_->setPosition({0, -ads::bannerHeight()}); }
 
 void HomeScene::updateMoneyLabel(long long money) { moneyLabel_->setString(formatMoney(money)); }
 

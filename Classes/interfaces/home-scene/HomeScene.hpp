@@ -31,6 +31,8 @@ public:
 
 private:
   void updateMoneyLabel(long long money);
+  // Just below the banner, or at the top while there is none.
+  void placeTopBar();
 
   // ---- Buttons
   void declareBindings(qv::LayoutBindings& bind) override;

@@ -137,7 +137,6 @@ void HomeScene::onMoreGamesButtonPressed() { showIfRead(MoreGamesDialog::openNod
 void HomeScene::onButtonMenuPressed() {
   if (expandedMenu_->isShowed()) {
     expandedMenu_->hideMenu();
-    ads::showBanner();
   } else {
     expandedMenu_->showMenu();
     ads::hideAllBanners();

@@ -62,13 +62,13 @@ bool HomeScene::applyPromotionButtonImages(const std::string& normalPath,
   crossPromotionBtn_->setSpriteFrame(State::Pressed, pressed);
   crossPromotionBtn_->setSpriteFrame(State::Disabled, normal);
 
-  // The feed's pictures are made for two pixels a point, and are loaded at the package's own scale.
-  const ResourcesPackage package = Config::getResourcesPackage();
-  if (package != ResourcesPackage::High) {
-    const float scale = package == ResourcesPackage::Low ? 0.5f : 2;
-    crossPromotionBtn_->setPreferredSize({ButtonSide / scale, ButtonSide / scale});
-    crossPromotionBtn_->setBackgroundScale(scale);
-  }
+  // The feed's pictures come in any size and shape: each is drawn whole within the button, in its
+  // own shape, as large as the button lets it be.
+  const stage::Size picture = normal.getSize();
+  if (picture.width <= 0 || picture.height <= 0) return false;
+  crossPromotionBtn_->setPreferredSize({ButtonSide, ButtonSide});
+  crossPromotionBtn_->setBackgroundScale(
+      std::min(ButtonSide / picture.width, ButtonSide / picture.height));
   return true;
 }
 

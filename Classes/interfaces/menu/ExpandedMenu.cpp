@@ -85,6 +85,7 @@ void ExpandedMenu::showMenu() {
 
 void ExpandedMenu::hideMenu() {
   setShown(false);
+  if (folding_) folding_();
   animate(sequence({scaleTo(FoldSeconds, 1, 0), call([this] { setDrawn(false); })}));
 }
 

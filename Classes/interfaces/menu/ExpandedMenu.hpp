@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 
 #include "Classes/common/Links.hpp"
@@ -26,6 +27,8 @@ public:
   void hideMenu();
   // From the end of the unfolding to the start of the folding.
   bool isShowed() const { return shown_; }
+  // Called as the menu starts to fold, by whatever folds it.
+  void onFolding(std::function<void()> folding) { folding_ = std::move(folding); }
 
 private:
   void declareBindings(qv::LayoutBindings& bind) override;
@@ -52,6 +55,7 @@ private:
   stage::Ptr<stage::Node> dimLayer_;
   stage::Node* animator_ = nullptr;
   std::map<Link, stage::Widget*> linkButtons_;
+  std::function<void()> folding_;
 };
 
 }  // namespace morvantelisk

@@ -74,6 +74,7 @@ View::View(const ViewOptions& options)
       options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
       options.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window_) fail("cannot open a window with OpenGL ES 2");
+  if (options.icon) setIcon(*options.icon);
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) fail("cannot start OpenGL ES 2");
 
@@ -83,6 +84,17 @@ View::View(const ViewOptions& options)
 }
 
 View::~View() = default;
+
+void View::setIcon(const Image& icon) {
+  // The surface only borrows the pixels, and the window takes a copy of them.
+  auto* pixels = const_cast<std::uint8_t*>(icon.pixels().data());
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels, icon.width(), icon.height(), 32,
+                                                            icon.width() * Image::BytesPerPixel,
+                                                            SDL_PIXELFORMAT_RGBA32);
+  if (!surface) return;
+  SDL_SetWindowIcon(window_.get(), surface);
+  SDL_FreeSurface(surface);
+}
 
 void View::setDesignResolution(Size design) {
   const Size window = drawableSize(window_.get());

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/stage/core/Geometry.hpp"
+#include "platform/stage/io/Image.hpp"
 
 struct SDL_Window;
 
@@ -23,6 +25,8 @@ struct GLContextAttributes {
 
 struct ViewOptions {
   std::string title;
+  // What the desktop shows for the window; its own default without one.
+  std::optional<Image> icon;
   int width = 1136;
   int height = 640;
   GLContextAttributes attributes;
@@ -80,6 +84,7 @@ public:
 
 private:
   struct Video;
+  void setIcon(const Image& icon);
 
   std::unique_ptr<Video> video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

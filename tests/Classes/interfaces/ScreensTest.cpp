@@ -79,4 +79,33 @@ TEST_F(Screens, TheTableLeavesEveryCardReadableToTheEnd) {
   });
 }
 
+// From the last play to the results the table is looked at frame by frame: the hands laid open
+// beside the middle, and Sort, which has nothing left to sort once the game is over.
+TEST_F(Screens, TheLastPlayAndTheHandsLaidOpenLeaveEachOtherWhole) {
+  const auto watchToTheResults = [&](const std::string& name) {
+    for (int frame = 0; frame < 200 && !HasFailure() && !find("bettingButton"); frame += 4) {
+      step(4);
+      inspectScreen(qv::toString(name, "-", frame));
+      const bool decided = find("finishingAnimation") != nullptr;
+      EXPECT_FALSE(decided && find("sortButton")) << name << " " << frame;
+    }
+    EXPECT_TRUE(find("bettingButton")) << name;
+  };
+  for (const support::Shape shape : {support::ThreeByTwo, support::TwentyOneByNine}) {
+    launch({.shape = shape});
+    openTableAt(
+        hands("5h 2h", "4s 5s 6d 8c 9c 10h Jd Qs Kd Ah", "3c 6c 7d 8d 9h Jc", "3d 4d 7h 10s Qc"));
+    waitForTurn();
+    playCards(cards("5h"));
+    waitForTurn();
+    playCards(cards("2h"));
+    watchToTheResults(qv::toString("won-", int{shape}));
+
+    openTableAt(State(PointMode::CountCard,
+                      hands("4s 5s 6d 8c 9c 10h Jd", "3c 6c 7d 8d 9h Jc Qd", "3d 2s", "2h"), 3));
+    runUntil([] { return currentState().isOver(); });
+    watchToTheResults(qv::toString("lost-", int{shape}));
+  }
+}
+
 }  // namespace

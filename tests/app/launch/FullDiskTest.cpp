@@ -36,7 +36,7 @@ TEST_F(FullDisk, MidGameThePlayerIsToldOncePlaysOnAndTheNextWriteHoldsEverything
   fill();
   makeMove();
   runUntil([] { return shows("save_refused"); });
-  // At the table a dialog leaves the felt in sight, cards and all.
+  // The dialog opens over the table as the play leaves the hand, and covers what it must of it.
   inspectScreen("full-disk", nullptr, Guard::Buttons);
   tapText("info_dialog_ok");
   run(0.3f);

@@ -31,6 +31,7 @@ CardSprite_MRVK* CardSprite_MRVK::getSprite() {
   sprite->stopAllActions();
   sprite->setState(CardState_MRVK::FaceDown);
   sprite->removeChildByName(HighlightName);
+  sprite->setName({});
   sprite->setVisible(true);
   sprite->setPosition({});
   sprite->setScale(1);

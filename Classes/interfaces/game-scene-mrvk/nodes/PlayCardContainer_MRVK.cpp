@@ -23,6 +23,7 @@ constexpr float PileWidthShare = 0.6f;
 constexpr float PileStep = 35;
 constexpr stage::Color BeatenGrey{150, 150, 150};
 constexpr int FirstDealtZOrder = 100;
+constexpr const char* FlightName = "flyingCard";
 
 void land(CardSprite_MRVK* card, bool heavy) {
   using enum SoundEffect;
@@ -51,6 +52,10 @@ void PlayCardContainer_MRVK::addEventHandlers() {
   handleEvents<LeadTurnEvent>(clearTable);
   handleEvents<PlayEvent>(
       [this](unsigned player, auto beaten, auto played, auto) { onPlay(player, beaten, played); });
+  // Only a seat that is out at the game's end has cards left to lay open.
+  handleEvents<FinishedEvent>([this](auto, auto, auto, const CardCollection& left) {
+    if (!left.empty()) clearAtOnce();
+  });
   handleEvents<GameOverEvent>(clearTable);
   handleEvents<StateLoadedEvent>([this](const State& state) {
     clear();
@@ -61,6 +66,19 @@ void PlayCardContainer_MRVK::addEventHandlers() {
 void PlayCardContainer_MRVK::clear() {
   removeChild(std::exchange(lastPile_, nullptr));
   removeChild(std::exchange(currentPile_, nullptr));
+}
+
+void PlayCardContainer_MRVK::clearAtOnce() {
+  clear();
+  std::vector<CardSprite_MRVK*> flying;
+  for (const auto& child : getChildren()) {
+    if (child->getName() == FlightName)
+      flying.push_back(dynamic_cast<CardSprite_MRVK*>(child.get()));
+  }
+  for (CardSprite_MRVK* card : flying) {
+    card->stopAllActions();
+    CardSprite_MRVK::recycleSprite(card);
+  }
 }
 
 void PlayCardContainer_MRVK::dealCards(const Callback& onFinished, unsigned firstPlayer,
@@ -169,6 +187,7 @@ void PlayCardContainer_MRVK::playFlyingAnimation(const CardPlayer_MRVK& seat, fl
     CardSprite_MRVK* card = CardSprite_MRVK::getSprite();
     card->setCard(lying->getCard());
     card->setState(CardState_MRVK::FaceUp);
+    card->setName(FlightName);
     card->setPosition(convertToNodeSpace(seat.getDealingPosition()));
     card->runAction(sequence({spawn({moveTo(seconds, target), scaleTo(seconds, CardScale)}),
                               call([=] { land(card, heavy); })}));

@@ -7,7 +7,8 @@
 namespace morvantelisk {
 
 // The middle of the table. Cards are dealt from here, and here lie the last two plays of a round,
-// the earlier one greyed.
+// the earlier one greyed. It is cleared as the hands are laid open at the game's end, since the
+// hands beside it would lie on the plays.
 class PlayCardContainer_MRVK : public stage::Widget, public CardDeck_MRVK, private TableListener {
 public:
   static PlayCardContainer_MRVK* create() { return stage::make<PlayCardContainer_MRVK>(); }
@@ -32,6 +33,8 @@ private:
   void moveUpCurrentCollection(float seconds);
   void createNewCollection(CardCollection cards, float showAfter);
   void playFlyingAnimation(const CardPlayer_MRVK& seat, float seconds, bool heavy);
+  // The piles, and the cards still flying to them.
+  void clearAtOnce();
 
   stage::Ptr<CardSpriteCollection_MRVK> lastPile_;
   stage::Ptr<CardSpriteCollection_MRVK> currentPile_;

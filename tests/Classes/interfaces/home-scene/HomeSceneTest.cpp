@@ -202,6 +202,32 @@ TEST_F(Home, TheTopRowMovesBelowTheBanner) {
   for (const char* name : {"menuButton", "layerChip", "soundButton"}) EXPECT_FALSE(find(name));
 }
 
+TEST_F(Home, TheTopRowRisesWhileTheSideMenuHasTakenTheBannerAway) {
+  launch();
+  auto& network = support::ScriptedAds::installFirst();
+  constexpr float Banner = 16;
+  network.bannerSize = {stage::windowSize().width, Banner};
+  goHome();
+  const stage::Node& row = *find("menuButton");
+  const auto top = [&] { return centerOf(row).y + row.getContentSize().height / 2; };
+  const float lowered = top();
+  EXPECT_LE(lowered, stage::windowSize().height - Banner);
+
+  press("menuButton");
+  EXPECT_FALSE(network.bannerShown);
+  EXPECT_EQ(top(), lowered + Banner);
+  press("menuButton");
+  EXPECT_TRUE(network.bannerShown);
+  EXPECT_EQ(top(), lowered);
+
+  // Folded by a touch beside it, the menu gives the banner back too.
+  press("menuButton");
+  tap(stage::windowSize().center());
+  run(0.2f);
+  EXPECT_TRUE(network.bannerShown);
+  EXPECT_EQ(top(), lowered);
+}
+
 TEST_F(Home, ARatingIsAskedForAtHomeAndAfterAFirstPlaceOnceItIsDue) {
   launch();
   goHome();

@@ -31,10 +31,12 @@ protected:
            version + R"(", "MustUpdate": )" + (compulsory ? "true" : "false") + "}}";
   }
 
-  std::string promotion(int id, stage::Color color) {
+  std::string promotion(int id, stage::Color color, stage::Size size = {100, 100}) {
     const std::string name = std::to_string(id);
     const std::string picture = server_.serve(
-        "/" + name + ".png", {.body = support::plainImage(100, 100, color).encodePng()});
+        "/" + name + ".png", {.body = support::plainImage(static_cast<int>(size.width),
+                                                          static_cast<int>(size.height), color)
+                                          .encodePng()});
     return R"({"ID": )" + name + R"(, "Link": "https://example.org/)" + name +
            R"(", "ImgUrls": [")" + picture + R"("]})";
   }
@@ -125,6 +127,57 @@ TEST_F(RemoteNotices, PromotionsTakeTurnsAndAreFetchedOnce) {
   run(3);
   EXPECT_EQ(promotionShown(), 7);
   EXPECT_EQ(server_.requests().size(), 4u) << "two feeds and two pictures";
+}
+
+// A colour that nothing else at home has.
+constexpr stage::Color Promoted{255, 0, 255};
+
+// Where the screen shows that colour, in points.
+stage::Rect paintedIn(stage::Color color) {
+  const stage::Image shot = support::Driver::screenshot();
+  const float pointsPerPixel = stage::windowSize().height / static_cast<float>(shot.height());
+  int left = shot.width(), right = -1, bottom = shot.height(), top = -1;
+  for (int y = 0; y < shot.height(); ++y) {
+    for (int x = 0; x < shot.width(); ++x) {
+      const std::uint8_t* bytes = shot.pixel(x, shot.height() - 1 - y);
+      if (stage::Color{bytes[0], bytes[1], bytes[2]} != color) continue;
+      left = std::min(left, x);
+      right = std::max(right, x);
+      bottom = std::min(bottom, y);
+      top = std::max(top, y);
+    }
+  }
+  if (right < 0) return {};
+  return {{static_cast<float>(left) * pointsPerPixel, static_cast<float>(bottom) * pointsPerPixel},
+          {static_cast<float>(right - left + 1) * pointsPerPixel,
+           static_cast<float>(top - bottom + 1) * pointsPerPixel}};
+}
+
+// The feed's pictures come in any size and shape: each is drawn whole on the button, in its own
+// shape, and within the window.
+TEST_F(RemoteNotices, APromotionIsFittedOnItsButtonInItsOwnShape) {
+  int id = 0;
+  for (const stage::Size picture : {stage::Size{120, 120}, {600, 400}, {40, 90}}) {
+    SCOPED_TRACE(picture.width);
+    launchWith(R"({"Code": 0, "Info": {"Promotes": [)" + promotion(++id, Promoted, picture) +
+               "]}}");
+    goHome();
+    ASSERT_EQ(promotionShown(), id);
+    inspectScreen("promotion-" + std::to_string(static_cast<int>(picture.width)));
+
+    const stage::Node& button = *find("crossPromotionBtn");
+    const stage::Size box = button.getContentSize();
+    const stage::Vec2 center = centerOf(button);
+    const stage::Rect painted = paintedIn(Promoted);
+    constexpr float Pixel = 1;
+    EXPECT_NEAR(painted.size.width / painted.size.height, picture.width / picture.height, 0.05f);
+    EXPECT_NEAR(std::max(painted.size.width / box.width, painted.size.height / box.height), 1,
+                0.05f);
+    EXPECT_GE(painted.origin.x, center.x - box.width / 2 - Pixel);
+    EXPECT_LE(painted.origin.x + painted.size.width, center.x + box.width / 2 + Pixel);
+    EXPECT_GE(painted.origin.y, center.y - box.height / 2 - Pixel);
+    EXPECT_LE(painted.origin.y + painted.size.height, center.y + box.height / 2 + Pixel);
+  }
 }
 
 TEST_F(RemoteNotices, APromotionThatArrivesAtHomeJoinsAtTheNextTurn) {
