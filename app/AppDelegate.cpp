@@ -4,6 +4,7 @@
 
 #include "BuildSettings.hpp"
 #include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/Money.hpp"
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
@@ -91,6 +92,7 @@ bool AppDelegate::onLaunch() {
 
   Preferences::getInstance().initialize();
   countLaunch();
+  forgiveDebt();
   registerServices();
 
   director().getView()->setDesignResolution(Config::getDesignResolution());

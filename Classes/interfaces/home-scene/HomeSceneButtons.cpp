@@ -1,5 +1,5 @@
 // The home scene's layout members, and where its buttons lead.
-#include <algorithm>
+#include <utility>
 
 #include "Classes/common/Money.hpp"
 #include "Classes/common/RewardedVideo.hpp"
@@ -90,8 +90,8 @@ void HomeScene::askToAbandonGame() {
   InfoDialog* question = InfoDialog::openNode();
   const auto abandon = [question, penalty] {
     question->hide();
-    qv::getAndSet<data::Money>(
-        [&](long long& money) { money = std::max(money, penalty) - penalty; }, UserSeat);
+    qv::getAndSet<data::Money>([&](long long& money) { money = afterFine(money, penalty); },
+                               UserSeat);
     qv::set<data::CanContinue>(false);
     openStakeOrMoneyDialog();
   };
