@@ -4,6 +4,7 @@
 
 #include "BuildSettings.hpp"
 #include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/Money.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/common/feed/WebService.hpp"
@@ -108,6 +109,7 @@ bool AppDelegate::onLaunch() {
 
   Preferences::getInstance().initialize();
   countLaunch();
+  forgiveDebt();
   registerServices();
 
   director().getView()->setDesignResolution(Config::getDesignResolution());

@@ -1,5 +1,6 @@
 #include "Classes/common/Money.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -62,6 +63,18 @@ long long addMoney(unsigned seat, long long change) {
   qv::getAndSet<data::Money>(
       [&](long long& money) { result = money = saturatingSum(money, change); }, seat);
   return result;
+}
+
+long long forgiveDebt() {
+  const long long money = qv::get<data::Money>(UserSeat);
+  if (money >= 0) return money;
+  qv::set<data::Money>(0, UserSeat);
+  return 0;
+}
+
+long long afterFine(long long money, long long fine) {
+  if (money <= 0 || fine <= 0) return money;
+  return std::max(money - fine, 0LL);
 }
 
 }  // namespace morvantelisk

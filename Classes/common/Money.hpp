@@ -31,4 +31,12 @@ long long saturatingProduct(long long a, long long b);
 // Adds `change` to what the store has for `seat`, and returns the new amount.
 long long addMoney(unsigned seat, long long change);
 
+// A game may run the user's money below 0, but only the table that plays it sees the debt: it is
+// forgiven when the game is over, when the table is left, and at start-up, for a table that a kill
+// never let close. Returns the user's money, which is then 0 or more.
+long long forgiveDebt();
+
+// What is left of `money` after a fine: never less than 0, nor more than there was.
+long long afterFine(long long money, long long fine);
+
 }  // namespace morvantelisk

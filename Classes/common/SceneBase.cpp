@@ -58,7 +58,10 @@ void SceneBase::addConsole() {
       .addCommand({"ENABLE", "DEV", "MODE"}, [] { qv::set<data::DeveloperMode>(true); })
       .addCommand({"DISABLE", "DEV", "MODE"}, [] { qv::set<data::DeveloperMode>(false); });
   auto numeric = std::make_unique<qv::CommandPool<int>>();
-  numeric->addCommand({"ADD", "MONEY", "%"}, [](int amount) { addMoney(UserSeat, amount); });
+  numeric->addCommand({"ADD", "MONEY", "%"}, [](int amount) {
+    addMoney(UserSeat, amount);
+    forgiveDebt();  // This is home, not a table.
+  });
 
   qv::Console* console = qv::Console::create();
   console->addCommandPool(std::move(plain))->addCommandPool(std::move(numeric));

@@ -11,6 +11,7 @@
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
 #include "engine/thirteen/Events.hpp"
+#include "engine/thirteen/ThirteenController.hpp"
 #include "platform/stage/render/Label.hpp"
 #include "platform/stage/widgets/Button.hpp"
 #include "platform/stage/widgets/Text.hpp"
@@ -57,9 +58,17 @@ void Ledger::followRules() {
   listeners_.addListener<GameOverEvent>(
       [this] {
         ++tally_["games finished"];
-        if (balance_ < 0) book("debt forgiven", 0);
+        if (balance_ < 0) book("debt forgiven at game over", 0);
       },
       0);
+  forgiveAwayFromTable();
+}
+
+// Without a controller there is no table, nor a game to run money down.
+void Ledger::forgiveAwayFromTable() {
+  if (balance_ < 0 && !thirteen::ThirteenController::getCurrent()) {
+    book("debt forgiven off the table", 0);
+  }
 }
 
 void Ledger::watchOffers() {

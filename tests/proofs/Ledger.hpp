@@ -24,6 +24,8 @@ public:
 
   // After each launch.
   void followRules();
+  // Before each comparison. A debt that a game ran up lasts only as long as its table is open.
+  void forgiveAwayFromTable();
   // Before each input, so that no button is pressed unseen.
   void watchOffers();
   // As a video starts. The result books its reward.

@@ -91,6 +91,7 @@ void Monkey::play(unsigned seed, unsigned inputs) {
     step();
     if (oneIn(InputsPerDrawing)) screenshot();
 
+    ledger_.forgiveAwayFromTable();
     EXPECT_EQ(money(), ledger_.getBalance()) << testing::PrintToString(screens_);
     EXPECT_THAT(log.takeAssertions(), testing::IsEmpty());
     noteScreens();

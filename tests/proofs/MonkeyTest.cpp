@@ -15,14 +15,13 @@ TEST_F(Monkey, BreaksNothingAndLosesNoChip) {
   EXPECT_GT(reached["games finished"], 0u) << "a monkey that gets nowhere proves nothing";
 }
 
-// Back leaves a notice from the feed open, and the notice holds the launch until it is answered.
+// Back leaves a notice from the feed open.
 TEST_F(Monkey, LeavesPastANoticeThatBackDoesNotClose) {
   support::LoopbackServer server;
   launch(
       {.feedUrl = server.serve(
            "/feed", {.body = R"({"Code": -1, "Message": "News", "Url": "https://example.org"})"})});
-  run(0.3f);
-  ASSERT_TRUE(find<morvantelisk::NotifyDialog>());
+  ASSERT_TRUE(runUntil([] { return find<morvantelisk::NotifyDialog>() != nullptr; }));
   leaveByBack();
   EXPECT_TRUE(find<morvantelisk::ExitDialog>());
 }

@@ -1,5 +1,4 @@
 // What the table itself does as a game goes by: its banners, and the choice at the end.
-#include <algorithm>
 #include <limits>
 
 #include "Classes/common/AppRateManager.hpp"
@@ -61,9 +60,9 @@ void GameScene_MRVK::gameOver() {
   fadeOutSpecialBanner();  // No lead follows to do it, and it would lie on the results.
 
   if (pointMode_ == PointMode::CountCard) {
-    qv::getAndSet<data::Money>([](long long& money) { money = std::max(money, 0LL); }, UserSeat);
+    const long long money = forgiveDebt();
     updateMoney();
-    if (qv::get<data::Money>(UserSeat) < getCurrentStake()) {
+    if (money < getCurrentStake()) {
       gameOverSprite->setVisible(true);
       offerSoon(*gameOverButton_);
     } else {

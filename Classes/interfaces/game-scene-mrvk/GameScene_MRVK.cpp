@@ -110,6 +110,7 @@ void GameScene_MRVK::onExit() {
 void GameScene_MRVK::close() {
   if (!std::exchange(open_, false)) return;
   EventPump::settle();
+  forgiveDebt();  // A game left unfinished takes up again from nothing owed.
   qv::doRecursively(*this, [](Node& node) {
     if (auto* listener = dynamic_cast<TableListener*>(&node)) listener->unregisterEvents();
   });

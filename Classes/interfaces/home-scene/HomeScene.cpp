@@ -80,9 +80,18 @@ void HomeScene::onEnter() {
 
 void HomeScene::onEnterTransitionDidFinish() {
   SceneBase::onEnterTransitionDidFinish();
+  // What the feed says comes first. A dialog pauses the scene, so each offer waits for the one
+  // before it to be answered.
+  runAction(stage::actions::call(openRemoteNotices));
   runAction(stage::actions::call([] { DailyRewardManager::getInstance().tryShow(); }));
   runAction(stage::actions::call([] { AppRateManager::getInstance().tryShow(); }));
   ads::showBanner();
+}
+
+// A notice that came now would fade out with the scene, so it waits for the next home.
+void HomeScene::onExitTransitionDidStart() {
+  SceneBase::onExitTransitionDidStart();
+  closeRemoteNotices();
 }
 
 void HomeScene::onExit() {

@@ -26,6 +26,7 @@ public:
   void onNodeLoaded() override;
   void onEnter() override;
   void onEnterTransitionDidFinish() override;
+  void onExitTransitionDidStart() override;
   void onExit() override;
   void resume() override;
 

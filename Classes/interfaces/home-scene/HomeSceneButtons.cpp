@@ -1,5 +1,5 @@
 // The home scene's layout members, and where its buttons lead.
-#include <algorithm>
+#include <utility>
 
 #include "Classes/common/AppNodeLoader.hpp"
 #include "Classes/common/Money.hpp"
@@ -95,8 +95,8 @@ void HomeScene::askToAbandonGame() {
   if (!question) return;
   const auto abandon = [question, penalty] {
     question->hide();
-    qv::getAndSet<data::Money>(
-        [&](long long& money) { money = std::max(money, penalty) - penalty; }, UserSeat);
+    qv::getAndSet<data::Money>([&](long long& money) { money = afterFine(money, penalty); },
+                               UserSeat);
     qv::set<data::CanContinue>(false);
     openStakeOrMoneyDialog();
   };

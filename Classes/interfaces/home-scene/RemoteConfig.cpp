@@ -1,9 +1,12 @@
 #include "Classes/interfaces/home-scene/RemoteConfig.hpp"
 
+#include <utility>
+
 #include "Classes/common/feed/Config.hpp"
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "app/services/PlatformAgent.hpp"
+#include "platform/stage/core/Shared.hpp"
 #include "platform/stage/scene/Director.hpp"
 
 namespace morvantelisk {
@@ -29,6 +32,22 @@ void offerUpdate(const AppVersion& newest) {
   }
 }
 
+// Whether home is there to show the feed's notices, and whether one is owed to it.
+struct NoticeBoard {
+  bool open = false;
+  bool owed = false;
+};
+
+void showWhatTheFeedSays() {
+  const Config& config = Config::getInstance();
+  switch (config.getApiStatusCode()) {
+    case AllWell:
+    case Withdrawn: break;
+    case Notice: showNotice(config); break;
+    default: offerUpdate(config.getAppVersion());
+  }
+}
+
 // Asking whether an entry is ready marks its pictures that are on disk, which this does to a copy.
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void fetchMissingPictures(std::map<int, AppEvent> entries, bool areEvents) {
@@ -44,12 +63,10 @@ void fetchMissingPictures(std::map<int, AppEvent> entries, bool areEvents) {
 
 void reactToRemoteConfig() {
   const Config& config = Config::getInstance();
-  switch (config.getApiStatusCode()) {
-    case AllWell: break;
-    case Notice: showNotice(config); break;
-    case Withdrawn: PlatformAgent::getInstance().exitApplication(); break;
-    default: offerUpdate(config.getAppVersion());
-  }
+  if (config.getApiStatusCode() == Withdrawn) PlatformAgent::getInstance().exitApplication();
+  auto& board = stage::shared<NoticeBoard>();
+  board.owed = !board.open;
+  if (board.open) showWhatTheFeedSays();
   fetchMissingPictures(config.getAppVersion().events, true);
   fetchMissingPictures(config.getAppVersion().promotes, false);
 }
@@ -57,5 +74,13 @@ void reactToRemoteConfig() {
 stage::Subscription listenToRemoteConfig() {
   return stage::events().listen(ConfigDoneEvent, [](const void*) { reactToRemoteConfig(); });
 }
+
+void openRemoteNotices() {
+  auto& board = stage::shared<NoticeBoard>();
+  board.open = true;
+  if (std::exchange(board.owed, false)) showWhatTheFeedSays();
+}
+
+void closeRemoteNotices() { stage::shared<NoticeBoard>().open = false; }
 
 }  // namespace morvantelisk

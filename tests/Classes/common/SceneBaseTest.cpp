@@ -44,6 +44,8 @@ TEST_F(DeveloperAids, TheConsoleChangesMoneyAndTheDeveloperMode) {
   find<qv::Console>()->process("enable dev mode");
   EXPECT_EQ(money(), 600);
   EXPECT_TRUE(qv::get<data::DeveloperMode>());
+  find<qv::Console>()->process("add money -1000");
+  EXPECT_EQ(money(), 0) << "no debt is run up away from a table";
   scene.removeConsole();
   EXPECT_FALSE(find<qv::Console>());
 }

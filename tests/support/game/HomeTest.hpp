@@ -17,10 +17,14 @@ protected:
   }
 
   // For a player who has had today's reward, and will not rate the game.
-  void goHome() {
+  static void declineOffers() {
     qv::set<morvantelisk::data::DailyRewardAvailable>(false);
     qv::set<morvantelisk::data::DailyRewardTime>(stage::WallClock::secondsSince1970());
     qv::set<morvantelisk::data::RateAnswer>(morvantelisk::AppRate::Declined);
+  }
+
+  void goHome() {
+    declineOffers();
     morvantelisk::HomeScene::openScene();
     awaitScene<morvantelisk::HomeScene>();
   }

@@ -51,7 +51,8 @@ void BettingDialog::onNodeLoaded() {
 
 void BettingDialog::onEnter() {
   ClosableDialog::onEnter();
-  const long long money = qv::get<data::Money>(UserSeat);
+  // Stakes are chosen between games, where a debt counts for nothing.
+  const long long money = std::max(qv::get<data::Money>(UserSeat), 0LL);
   moneyLabel_->setString(formatMoney(money));
 
   const auto covered =

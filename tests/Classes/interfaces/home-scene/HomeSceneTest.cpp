@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <filesystem>
+
 #include "Classes/common/Money.hpp"
 #include "Classes/common/dialogs/AppRateDialog.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
@@ -93,6 +95,58 @@ TEST_F(Home, AbandoningAGameCostsTenStakesOnceAndNeverMoreThanThereIs) {
     press("closeButton");
     EXPECT_FALSE(find("buttonContinue"));
   }
+}
+
+// At 1,000 chips and a stake of 1K, a two that four sevens chop costs 4K as the round closes.
+class Debts : public Home {
+protected:
+  void runUpADebt() {
+    launch({.money = 1'000});
+    goHome();
+    State chopped(PointMode::CountCard, hands("2h 5s 6s", "7scdh 9s Jd", "3c 4c", "3d 4d"), 0);
+    chopped.play(UserSeat, thirteen::Action(cards("2h")));
+    chopped.play(1, thirteen::Action(cards("7scdh")));
+    openTableAt(chopped);
+    waitForTurn();
+    tap("passButton");
+    waitForTurn();
+    ASSERT_EQ(money(), -3'000);
+    EXPECT_EQ(textIn("userController", "moneyLabel"), "-3K")
+        << "the table keeps the tally of its game";
+  }
+};
+
+TEST_F(Debts, AreForgivenAsTheTableIsLeftAndNoFineTurnsThemIntoAGain) {
+  runUpADebt();
+  tap("backButton");
+  awaitScene<HomeScene>();
+  EXPECT_EQ(money(), 0);
+  EXPECT_EQ(moneyShown(), "0");
+
+  const long long beforeTheFine = money();
+  press("buttonPlay");
+  ASSERT_TRUE(shows("info_dialog_abort_game", {"10K"}));
+  doubleClick(find("leftButton"));
+  EXPECT_LE(money(), beforeTheFine);
+  EXPECT_EQ(money(), 0);
+  EXPECT_TRUE(find<MoneyDialog>());
+}
+
+TEST_F(Debts, ThatAKillLeftInTheSaveAreForgivenAtTheNextStart) {
+  runUpADebt();
+  const std::string save = dataFolder.path() + "38KOVO.SAV";
+  std::filesystem::copy_file(save, save + ".killed");
+  quit();
+  std::filesystem::rename(save + ".killed", save);
+
+  launch();
+  EXPECT_EQ(money(), 0);
+  awaitScene<HomeScene>();
+  EXPECT_EQ(moneyShown(), "0");
+  doubleClick(find("buttonContinue"));
+  awaitScene<GameScene_MRVK>();
+  waitForTurn();
+  EXPECT_EQ(textIn("userController", "moneyLabel"), "0");
 }
 
 TEST_F(Home, TheQuestionMayAlsoBeAnsweredByGoingOnForFree) {

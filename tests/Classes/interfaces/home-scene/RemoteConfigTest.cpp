@@ -6,6 +6,7 @@
 #include "Classes/common/feed/AppEvent.hpp"
 #include "Classes/common/feed/WebService.hpp"
 #include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
+#include "libraries/qv-library/src/Classes/utility/ToString.hpp"
 #include "tests/support/game/HomeTest.hpp"
 #include "tests/support/stage/LoopbackServer.hpp"
 #include "tests/support/stage/StageTest.hpp"
@@ -21,8 +22,11 @@ protected:
     return {.feedUrl = server_.serve("/feed", {.body = feed})};
   }
 
+  // Home shows what the feed says once it has come in.
   void launchWith(const std::string& feed) {
     launch(withFeed(feed));
+    declineOffers();
+    awaitScene<HomeScene>();
     run(0.3f);
   }
 
@@ -49,20 +53,77 @@ protected:
   support::LoopbackServer server_;
 };
 
-TEST_F(RemoteNotices, ANoticeHoldsTheLaunchUntilItIsAnswered) {
+TEST_F(RemoteNotices, ANoticeIsShownAtHomeWhereBackLeavesItOpen) {
   inEveryLanguageAndShape(
       [&](const std::string& occasion) {
         linksOpened.clear();
-        run(3);
+        awaitScene<HomeScene>();
+        run(0.3f);
         pressBack();
         run(0.3f);
         EXPECT_THAT(visibleTexts(), Contains("Giải đấu tối nay"));
         inspectScreen("notice" + occasion);
         tapText("notify_try");
         EXPECT_THAT(linksOpened, ElementsAre("https://example.org/cup"));
-        awaitScene<HomeScene>();
+        run(0.3f);
+        EXPECT_FALSE(find<NotifyDialog>());
       },
       withFeed(R"({"Code": -1, "Message": "Giải đấu tối nay", "Url": "https://example.org/cup"})"));
+}
+
+// The feed may answer in any frame of the launch and of its fade to home. Home shows each answer
+// once, on top of its own offers, whichever scene was on when it came.
+TEST_F(RemoteNotices, AnAnswerInAnyFrameBeforeHomeIsShownThereOnce) {
+  const struct {
+    std::string url, message, key;
+  } kinds[] = {
+      {server_.serve("/notice",
+                     {.body = R"({"Code": -1, "Message": "Cup", "Url": "https://x.org"})"}),
+       "Cup", ""},
+      {server_.serve("/update", {.body = update("1.1", false)}), "", "notify_update"},
+      {server_.serve("/compulsory", {.body = update("1.1", true)}), "", "notify_must_update"},
+  };
+
+  // Where the fade lies, in frames from the first, on a launch that nothing answers.
+  launch();
+  int frame = 1, fadeStarts = 0;
+  for (; !find<HomeScene>(); ++frame) {
+    if (!fadeStarts && stage::director().isChangingScene()) fadeStarts = frame;
+    step();
+  }
+  const int homeEnters = frame;
+  ASSERT_EQ(homeEnters - fadeStarts, 15) << "half a second's fade, at 60 frames a second";
+
+  std::vector<int> frames{2, 3, fadeStarts / 2, homeEnters + 20, homeEnters + 60};
+  for (int answered = fadeStarts - 2; answered <= homeEnters + 2; ++answered) {
+    frames.push_back(answered);
+  }
+  for (const int answered : frames) {
+    SCOPED_TRACE(qv::toString("answered in frame ", answered, ", home entered in ", homeEnters));
+    const auto& kind = kinds[static_cast<std::size_t>(answered) % std::size(kinds)];
+    launch();
+    step(answered - 2);
+    WebService::gI().setFeedUrl(kind.url);
+    WebService::gI().verify();
+    awaitScene<HomeScene>();
+    run(1);
+    EXPECT_EQ(findAll<NotifyDialog>().size(), 1u);
+    EXPECT_THAT(visibleTexts(), Contains(kind.message.empty() ? text(kind.key) : kind.message));
+    if (answered == homeEnters) saveScreenshot("notice-at-home");
+  }
+}
+
+TEST_F(RemoteNotices, ANoticeFromTheLaunchIsNotShownAgainWhenHomeComesBack) {
+  launch(withFeed(R"({"Code": -1, "Message": "Cup", "Url": "https://example.org/cup"})"));
+  declineOffers();
+  awaitScene<HomeScene>();
+  tapText("notify_no");
+  run(0.3f);
+  openTableAt(thirteen::quietDeal());
+  tap("backButton");
+  awaitScene<HomeScene>();
+  run(1);
+  EXPECT_FALSE(find<NotifyDialog>());
 }
 
 TEST_F(RemoteNotices, ALinkFromTheFeedOpensNoFile) {

@@ -49,15 +49,19 @@ TEST_F(Stakes, OnlyThoseThatTheMoneyCoversAreOfferedAndTheChoiceComesDownToThem)
   }
 }
 
-TEST_F(Stakes, BelowTheLowestNothingCanBeChosenOrPlayed) {
-  open(999, 4);
-  tap(button(0));
-  tap("playButton");
-  step(2);
-  EXPECT_EQ(stored(), 4u);
-  EXPECT_EQ(find("selectedLevelSprite"), nullptr);
-  EXPECT_EQ(find("yellow-button.png"), nullptr);
-  ASSERT_NE(find<BettingDialog>(), nullptr);
+TEST_F(Stakes, BelowTheLowestNothingCanBeChosenOrPlayedAndADebtReadsAsNothing) {
+  for (const auto& [money, shown] : {std::pair(999LL, "999"), std::pair(-3'000LL, "0")}) {
+    SCOPED_TRACE(money);
+    open(money, 4);
+    tap(button(0));
+    tap("playButton");
+    step(2);
+    EXPECT_EQ(stored(), 4u);
+    EXPECT_EQ(find("selectedLevelSprite"), nullptr);
+    EXPECT_EQ(find("yellow-button.png"), nullptr);
+    EXPECT_EQ(find<stage::Text>("moneyLabel")->getString(), shown);
+    ASSERT_NE(find<BettingDialog>(), nullptr);
+  }
   inspectScreen("stakes-broke");
 }
 
