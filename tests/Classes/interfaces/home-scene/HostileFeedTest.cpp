@@ -111,6 +111,10 @@ TEST_F(HostileFeed, AHugeNoticeIsCutToItsDialogAndTheFramesKeepComing) {
     launch(withFeed(R"({"Code": -1, "Url": "https://example.org", "Message": )" + quoted(message) +
                     "}"));
     EXPECT_LT(longestFrameMs(1), LongestFrameMs);
+    // The notice waits for home, and is laid out there.
+    declineOffers();
+    HomeScene::openScene();
+    EXPECT_LT(longestFrameMs(2), LongestFrameMs);
     const auto* notice = find<NotifyDialog>();
     ASSERT_TRUE(notice);
     const auto* shown = dynamic_cast<const stage::Text*>(find("descriptionLabel"));
