@@ -35,6 +35,8 @@ void AppRateManager::initialize() {
 
 bool AppRateManager::canShow() const {
   stage::expect(initialized_, "the launch was counted");
+  // A build without a store page has nowhere to be rated, so it never asks.
+  if (!Links::getInstance().isSet(Link::StorePage)) return false;
   if (qv::get<data::LaunchesOfVersion>() < LaunchesBeforeAsking) return false;
   const long long waited = secondsSince(qv::get<data::RateWaitStart>());
   switch (qv::get<data::RateAnswer>()) {

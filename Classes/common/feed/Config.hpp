@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 
+#include "BuildSettings.hpp"
 #include "Classes/common/feed/AppEvent.hpp"
 #include "platform/stage/core/Geometry.hpp"
 
@@ -28,8 +29,8 @@ public:
   static ResourcesPackage getResourcesPackage(int screenSize = getScreenSize());
   static constexpr bool isDebugModeEnabled() { return false; }
   static std::string getPartner() { return "38KOVO"; }
-  // What the feed's "VersionCode" is compared with.
-  static std::string getVersionCode() { return "1.0"; }
+  // What the feed's "VersionCode" is compared with: the version that the program says it is.
+  static std::string getVersionCode() { return settings::VersionName; }
 
   // Empty where the platform does not say.
   static std::string getBundleId();

@@ -15,7 +15,9 @@ namespace {
 // Any other status asks for a comparison of versions.
 enum Status { AllWell = 0, Notice = -1, Withdrawn = -2 };
 
+// A notice without words has nothing to tell, whatever its link.
 void showNotice(const Config& config) {
+  if (config.getApiMessage().empty()) return;
   if (NotifyDialog* notice = NotifyDialog::openNode()) {
     notice->setUrl(config.getApiUrl());
     notice->setDescrition(config.getApiMessage());

@@ -22,14 +22,6 @@ namespace {
 // What the opener's stand-in child ends with if there is no opener to run.
 constexpr int CannotStart = 127;
 
-bool isWebAddress(const std::string& url) {
-  const auto hasScheme = [&](std::string_view scheme) {
-    return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
-  };
-  const auto isControl = [](unsigned char byte) { return byte < ' '; };
-  return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(url, isControl);
-}
-
 // A short-lived child of our own starts the opener, and ends at once or, if `untilItEnds`, with
 // the opener's exit status. The browser that the opener starts is thereby no child of the game, and
 // it outlives a Ctrl-C.
@@ -107,6 +99,14 @@ std::string fileAddress(const std::filesystem::path& page, const std::string& pa
 }
 
 }  // namespace
+
+bool isWebAddress(const std::string& url) {
+  const auto hasScheme = [&](std::string_view scheme) {
+    return strncasecmp(url.c_str(), scheme.data(), scheme.size()) == 0;
+  };
+  const auto isControl = [](unsigned char byte) { return byte < ' '; };
+  return (hasScheme("http://") || hasScheme("https://")) && std::ranges::none_of(url, isControl);
+}
 
 bool openLink(const std::string& url, LinkFailure onFailure) {
   return openIf(isWebAddress(url), url, std::move(onFailure));

@@ -8,6 +8,9 @@ namespace stage {
 // Called if the browser turns out not to have opened a page, which may be known only later.
 using LinkFailure = std::function<void()>;
 
+// An http or https address, without control characters: the only links that `openLink` opens.
+bool isWebAddress(const std::string& url);
+
 // Shows a web page in the player's browser, without waiting for it. Links may come from the
 // network, so anything but an http or https address is refused. A failure is logged and gives
 // false.

@@ -29,11 +29,14 @@ TEST_F(DailyRewardOffer, IsDueUntilClaimedAndAgainAfterAFullDay) {
 class RatePrompt : public support::GameTest {
 protected:
   static AppRateManager& manager() { return AppRateManager::getInstance(); }
+  static void giveAStorePage() {
+    Links::getInstance().setAddress(Link::StorePage, "https://store.example/thirteen");
+  }
 
   void makeDue() {
     qv::set<data::LaunchesOfVersion>(3);
     advanceClock(SecondsPerDay);
-    Links::getInstance().setAddress(Link::StorePage, "https://store.example/thirteen");
+    giveAStorePage();
     showEmptyScene();
   }
 
@@ -46,9 +49,12 @@ protected:
 TEST_F(RatePrompt, WaitsForTheThirdLaunchOfAVersionAndForADay) {
   launch();
   launch();
+  giveAStorePage();
   advanceClock(SecondsPerDay);
   EXPECT_FALSE(manager().canShow());
   launch();
+  EXPECT_FALSE(manager().canShow()) << "asked for a rating without a store page";
+  giveAStorePage();
   EXPECT_TRUE(manager().canShow());
   advanceClock(-1);
   EXPECT_FALSE(manager().canShow());

@@ -29,6 +29,7 @@ void NotifyDialog::declareBindings(qv::LayoutBindings& bind) {
   bind.member("descriptionLabel", descriptionLabel_);
   bind.member("descriptionLabelMulti", descriptionLabelMulti_);
   bind.member("noButton", noButton_);
+  bind.member("tryButton", tryButton_);
   bind.click("onTryButtonPressed", [this] { onTryButtonPressed(); });
   bind.click("onNoButtonPressed", [this] { onNoButtonPressed(); });
 }
@@ -39,11 +40,30 @@ void NotifyDialog::onEnter() {
   ads::hideBanner();
 }
 
+void NotifyDialog::onNodeLoaded() {
+  pairedX_ = noButton_->getPosition().x;
+  arrangeButtons();
+}
+
+void NotifyDialog::setUrl(std::string url) {
+  url_ = std::move(url);
+  arrangeButtons();
+}
+
 void NotifyDialog::setMustUpdate(bool mustUpdate) {
   mustUpdate_ = mustUpdate;
   descriptionLabelMulti_->setKey(mustUpdate ? "notify_must_update" : "notify_update");
-  // Declining a compulsory update closes the game, and the button says so.
-  noButton_->setKey(mustUpdate ? "exit_yes" : "notify_no");
+  arrangeButtons();
+}
+
+// Declining a compulsory update closes the game, and the button says so. A link that cannot be
+// opened gets no button, and the one answer left stands in the middle.
+void NotifyDialog::arrangeButtons() {
+  const bool hasLink = stage::isWebAddress(url_);
+  tryButton_->setVisible(hasLink);
+  noButton_->setKey(mustUpdate_ ? "exit_yes" : hasLink ? "notify_no" : "info_dialog_ok");
+  const float middle = noButton_->getParent()->getContentSize().width / 2;
+  noButton_->setPosition({hasLink ? pairedX_ : middle, noButton_->getPosition().y});
 }
 
 void NotifyDialog::setDescrition(const std::string& text) {

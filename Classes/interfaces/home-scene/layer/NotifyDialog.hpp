@@ -18,15 +18,17 @@ public:
   bool init() override;
   void onEnter() override;
 
-  // Only a web address will open.
-  void setUrl(std::string url) { url_ = std::move(url); }
+  // Only a web address will open. Without one the notice offers only to close it.
+  void setUrl(std::string url);
   // A compulsory update cannot be dismissed: either answer ends the game.
   void setMustUpdate(bool mustUpdate);
   void setDescrition(const std::string& text);
 
 private:
   void declareBindings(qv::LayoutBindings& bind) override;
+  void onNodeLoaded() override;
   void onClickedOutside() override;
+  void arrangeButtons();
   void onTryButtonPressed();
   void onNoButtonPressed();
 
@@ -36,6 +38,8 @@ private:
   stage::Text* descriptionLabel_ = nullptr;
   MultilingualLabel* descriptionLabelMulti_ = nullptr;
   MultilingualButton* noButton_ = nullptr;
+  stage::Button* tryButton_ = nullptr;
+  float pairedX_ = 0;  // where the layout puts the other answer, beside Try
 };
 
 }  // namespace morvantelisk

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "Classes/common/Links.hpp"
 #include "Classes/common/Money.hpp"
 #include "Classes/common/dialogs/AppRateDialog.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
@@ -286,6 +287,7 @@ TEST_F(Home, ARatingIsAskedForAtHomeAndAfterAFirstPlaceOnceItIsDue) {
   launch();
   goHome();
   const auto makeDue = [] {
+    Links::getInstance().setAddress(Link::StorePage, "https://store.example/thirteen");
     qv::set<data::RateAnswer>(AppRate::RemindLater);
     qv::set<data::RateWaitStart>(0);
     qv::set<data::LaunchesOfVersion>(100);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "BuildSettings.hpp"
 #include "Classes/common/dialogs/PromoteDialog.hpp"
 #include "Classes/common/feed/AppEvent.hpp"
 #include "Classes/common/feed/WebService.hpp"
@@ -126,14 +127,48 @@ TEST_F(RemoteNotices, ANoticeFromTheLaunchIsNotShownAgainWhenHomeComesBack) {
   EXPECT_FALSE(find<NotifyDialog>());
 }
 
-TEST_F(RemoteNotices, ALinkFromTheFeedOpensNoFile) {
-  launchWith(R"({"Code": -1, "Message": "Look", "Url": "/etc/passwd"})");
-  tapText("notify_try");
+// A notice needs something to say, and a link that can be opened needs a button to open it.
+TEST_F(RemoteNotices, ANoticeWithoutTextIsNotShownAndOneWithoutALinkOffersOnlyToCloseIt) {
+  const struct {
+    const char* feed;
+    const char* shown;  // null for no notice
+    const char* closedBy;
+  } cases[] = {
+      {R"({"Code": -1})", nullptr, nullptr},
+      {R"({"Code": -1, "Url": "https://example.org/cup"})", nullptr, nullptr},
+      {R"({"Code": -1, "Message": "Closed today"})", "Closed today", "info_dialog_ok"},
+      {R"({"Code": -1, "Message": "Look", "Url": "/etc/passwd"})", "Look", "info_dialog_ok"},
+      {R"({"Code": 1, "Info": {"VersionCode": "1.1"}})", "", "info_dialog_ok"},
+      {R"({"Code": 1, "Info": {"VersionCode": "1.1", "MustUpdate": true}})", "", "exit_yes"},
+  };
+  for (const auto& [feed, shown, closedBy] : cases) {
+    SCOPED_TRACE(feed);
+    launchWith(feed);
+    auto* notice = find<NotifyDialog>();
+    ASSERT_EQ(notice != nullptr, shown != nullptr);
+    if (!notice) continue;
+    if (*shown) {
+      EXPECT_THAT(visibleTexts(), Contains(shown));
+    }
+    EXPECT_FALSE(shows("notify_try"));
+    EXPECT_EQ(centerOf(*find("noButton")).x, stage::windowSize().width / 2);
+    inspectScreen("notice-without-a-link");
+    tapText(closedBy);
+    run(0.3f);
+    // Declining a compulsory update ends the game; any other answer closes the notice.
+    if (std::string_view(closedBy) == "exit_yes") {
+      EXPECT_TRUE(stage::director().hasEnded());
+    } else {
+      EXPECT_FALSE(find<NotifyDialog>());
+    }
+  }
   EXPECT_THAT(linksOpened, IsEmpty());
+  EXPECT_THAT(log.messages(stage::LogLevel::Warning), Not(Contains(HasSubstr("Cannot open"))));
 }
 
 TEST_F(RemoteNotices, OnlyAnotherVersionIsOfferedAndOnlyAnOptionalOneCanBeDismissed) {
-  launchWith(update("1.0", true));
+  // The version that `--version` prints.
+  launchWith(update(morvantelisk::settings::VersionName, true));
   EXPECT_FALSE(find<NotifyDialog>());
 
   launchWith(update("1.1", false));
