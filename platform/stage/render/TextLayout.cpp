@@ -42,6 +42,19 @@ public:
   char firstByteOf(std::size_t index) const { return text_[starts_[index]]; }
   float widthOf(std::size_t from, std::size_t to) const { return edges_[to] - edges_[from]; }
 
+  // The first character from `from` on, and before `to`, that is `byte`, or `to`. The byte is plain
+  // ASCII, which in UTF-8 only ever starts a character, so the search runs over the bytes at the
+  // speed of memory and only its answer is looked up.
+  std::size_t findFrom(std::size_t from, std::size_t to, char wanted) const {
+    const std::string_view within = text_.substr(0, starts_[to]);
+    const std::size_t byte = within.find(wanted, starts_[from]);
+    if (byte == std::string_view::npos) return to;
+    const auto first = starts_.begin() + static_cast<std::ptrdiff_t>(from);
+    return static_cast<std::size_t>(
+        std::lower_bound(first, starts_.begin() + static_cast<std::ptrdiff_t>(to), byte) -
+        starts_.begin());
+  }
+
   // How many characters from `from` fit in `ems`, though at least one; fewer than all up to `to`,
   // which must not fit.
   std::size_t fitFrom(std::size_t from, std::size_t to, float ems) const {
@@ -76,7 +89,6 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
   Wrapped wrapped;
   const std::size_t count = text.characters();
   const auto isSpace = [&](std::size_t index) { return text.firstByteOf(index) == ' '; };
-  const auto isFeed = [&](std::size_t index) { return text.firstByteOf(index) == '\n'; };
   const auto full = [&] {
     return wrapped.lines.size() >= limit || (stopAtBrokenWord && wrapped.brokeWord);
   };
@@ -88,8 +100,7 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
   std::size_t at = 0;
   for (; at < count && !full(); ++at) {
     // One paragraph. Its leading spaces stay; the spaces where a line breaks go.
-    std::size_t paragraphEnd = at;
-    while (paragraphEnd < count && !isFeed(paragraphEnd)) ++paragraphEnd;
+    const std::size_t paragraphEnd = text.findFrom(at, count, '\n');
     Span line{at, at};
     bool lineHasWord = false;
     for (std::size_t next = at; next < paragraphEnd;) {
@@ -97,8 +108,7 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
       while (wordStart < paragraphEnd && isSpace(wordStart)) ++wordStart;
       if (wordStart == paragraphEnd) break;
       if (full()) return unfinished();
-      std::size_t wordEnd = wordStart;
-      while (wordEnd < paragraphEnd && !isSpace(wordEnd)) ++wordEnd;
+      const std::size_t wordEnd = text.findFrom(wordStart, paragraphEnd, ' ');
 
       if (lineHasWord && text.widthOf(line.from, wordEnd) > ems) {
         wrapped.lines.push_back(line);
