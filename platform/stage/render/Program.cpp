@@ -4,7 +4,6 @@
 
 #include <array>
 #include <glm/mat4x4.hpp>
-#include <ranges>
 
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Shared.hpp"
@@ -121,7 +120,7 @@ void ProgramState::applyUniforms() const {
 }
 
 void ProgramState::noteUniforms(std::vector<std::byte>& values) const {
-  for (const auto& callback : callbacks_ | std::views::values) callback(Uniform(values));
+  for (const auto& entry : callbacks_) entry.second(Uniform(values));
 }
 
 Program* ProgramCache::find(const std::string& name) const {
