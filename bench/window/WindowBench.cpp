@@ -73,16 +73,18 @@ void measure(benchmark::State& state, const std::string& command) {
 
 // The CPU of the whole process over 5 s, under an X server without a graphics card at 1136 × 640:
 // a window that only clears and swaps at 60 Hz, and the game left alone at home, at the table on
-// the user's turn, and minimised. Targets: at most 1.5 times the bare window's at home and at the
-// table, and near 0 minimised.
+// the user's turn to answer a play, with the arrow bobbing, and to lead, and minimised. Targets:
+// at most 1.5 times the bare window's at home and at the table, and near 0 minimised.
 void BareWindow(benchmark::State& state) { measure(state, "'" BARE_WINDOW_PROGRAM "'"); }
 void Home(benchmark::State& state) { measure(state, "'" GAME_WINDOW_PROGRAM "' home"); }
-void Table(benchmark::State& state) { measure(state, "'" GAME_WINDOW_PROGRAM "' table"); }
+void Answering(benchmark::State& state) { measure(state, "'" GAME_WINDOW_PROGRAM "' answering"); }
+void Leading(benchmark::State& state) { measure(state, "'" GAME_WINDOW_PROGRAM "' leading"); }
 void Minimised(benchmark::State& state) { measure(state, "'" GAME_WINDOW_PROGRAM "' minimised"); }
 
 BENCHMARK(BareWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(Home)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
-BENCHMARK(Table)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Answering)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(Leading)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(Minimised)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace

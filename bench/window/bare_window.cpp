@@ -25,7 +25,9 @@ constexpr std::chrono::seconds WarmUp{1};
 int main(int argc, char** argv) {
   const std::chrono::duration<double> seconds{argc > 1 ? std::stod(argv[1]) : 5};
   try {
-    stage::View view(morvantelisk::AppDelegate::getViewOptions());
+    stage::ViewOptions options = morvantelisk::AppDelegate::getViewOptions();
+    options.mayKeepBackBuffer = false;
+    stage::View view(options);
     const auto frames = [&](std::chrono::duration<double> length) {
       const auto end = Clock::now() + length;
       for (auto next = Clock::now(); next < end; std::this_thread::sleep_until(next)) {

@@ -1,6 +1,7 @@
 #include <unistd.h>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -15,6 +16,7 @@
 #include "Classes/interfaces/home-scene/HomeScene.hpp"
 #include "app/AppDelegate.hpp"
 #include "bench/window/CpuMeter.hpp"
+#include "engine/thirteen/Rehearsal.hpp"
 #include "platform/desktop/hosts/DesktopHosts.hpp"
 #include "platform/stage/core/Clock.hpp"
 #include "platform/stage/io/FileUtils.hpp"
@@ -27,7 +29,13 @@ using namespace morvantelisk;
 using stage::director;
 using Clock = std::chrono::steady_clock;
 
-enum class Place { Home, Table, Minimised };
+// At the table the user either answers a play, with the arrow bobbing beside a button, or leads,
+// with nothing on screen moving.
+enum class Place { Home, Answering, Leading, Minimised };
+
+// Deals after which the user first answers, and first leads.
+constexpr std::uint32_t AnsweringSeed = 3;
+constexpr std::uint32_t LeadingSeed = 4;
 
 // Long enough for the last fade and the cards of the deal to come to rest.
 constexpr std::chrono::seconds SettlingTime{2};
@@ -59,6 +67,9 @@ public:
   }
 
   bool onLaunch() override {
+    if (place_ == Place::Answering || place_ == Place::Leading) {
+      rehearsal_.emplace(place_ == Place::Answering ? AnsweringSeed : LeadingSeed);
+    }
     if (!game_.onLaunch()) return false;
     // No reward, request for a rating or lack of money comes in the way.
     qv::set<data::DailyRewardAvailable>(false);
@@ -90,13 +101,22 @@ private:
 
   bool isInPlace() {
     if (director().isChangingScene() || !director().getRunningScene()) return false;
-    if (place_ != Place::Table) return showsA<HomeScene>();
+    if (!rehearsal_) return showsA<HomeScene>();
     if (showsA<HomeScene>() && !std::exchange(tableOpened_, true)) {
       GameScene_MRVK::openScene(true, PointMode::CountCard);
     }
     // The user's turn, with every event of the moves before it shown.
-    return showsA<GameScene_MRVK>() && !eventQueue().getNextEvent() && !currentState().isOver() &&
-           shows([](stage::Node& node) { return node.getName() == "playButton"; });
+    const auto named = [](const char* name) {
+      return [name](stage::Node& node) { return node.getName() == name; };
+    };
+    const bool usersTurn = showsA<GameScene_MRVK>() && !eventQueue().getNextEvent() &&
+                           !currentState().isOver() && shows(named("playButton"));
+    if (usersTurn && shows(named("actionIndicator")) != (place_ == Place::Answering)) {
+      std::cerr << "game_window: the deal gives the user another turn than the one asked for\n";
+      endIn(std::chrono::seconds{0});
+      return false;
+    }
+    return usersTurn;
   }
 
   // SDL turns the signal into a request to quit, which also wakes a minimised main loop.
@@ -110,6 +130,7 @@ private:
   Place place_;
   std::chrono::duration<double> seconds_;
   Clock::time_point launched_;
+  std::optional<engine_mrvk::thirteen::Rehearsal> rehearsal_;
   AppDelegate game_;
   stage::Subscription watch_;
   std::optional<Clock::time_point> settledSince_;
@@ -120,7 +141,8 @@ private:
 
 std::optional<Place> placeNamed(std::string_view name) {
   if (name == "home") return Place::Home;
-  if (name == "table") return Place::Table;
+  if (name == "answering") return Place::Answering;
+  if (name == "leading") return Place::Leading;
   if (name == "minimised") return Place::Minimised;
   return std::nullopt;
 }
@@ -128,13 +150,13 @@ std::optional<Place> placeNamed(std::string_view name) {
 }  // namespace
 
 // The game in a real window, with its real main loop, left alone at home, at the table on the
-// user's turn, or minimised at home. Prints the percentage of a core that the whole process used
-// over SECONDS (5) once the screen had settled there. Usage: game_window home|table|minimised
-// [SECONDS]
+// user's turn to answer or to lead, or minimised at home. Prints the percentage of a core that the
+// whole process used over SECONDS (5) once the screen had settled there. Usage: game_window
+// home|answering|leading|minimised [SECONDS]
 int main(int argc, char** argv) {
   const std::optional<Place> place = placeNamed(argc > 1 ? argv[1] : "");
   if (!place) {
-    std::cerr << "Usage: game_window home|table|minimised [SECONDS]\n";
+    std::cerr << "Usage: game_window home|answering|leading|minimised [SECONDS]\n";
     return 2;
   }
   const std::chrono::duration<double> seconds{argc > 2 ? std::stod(argv[2]) : 5};

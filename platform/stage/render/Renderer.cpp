@@ -149,15 +149,18 @@ std::optional<Rect> intersection(const Rect& a, const Rect& b) {
 
 // The window's picture, at the size of the viewport it is shown in.
 struct Renderer::Kept {
-  explicit Kept(Viewport shownIn)
-      : viewport(shownIn), texture(make<Texture>(shownIn.width, shownIn.height)), buffer(*texture) {
+  Kept(int width, int height) : texture(make<Texture>(width, height)), buffer(*texture) {
     // Copied pixel for pixel into the window.
     glBindTexture(GL_TEXTURE_2D, texture->getGLName());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
   }
 
-  Viewport viewport;
+  bool fits(const Viewport& viewport) const {
+    return texture->getPixelSize() ==
+           Size{static_cast<float>(viewport.width), static_cast<float>(viewport.height)};
+  }
+
   Ptr<Texture> texture;
   FrameBuffer buffer;
 };
@@ -174,6 +177,12 @@ Renderer::Renderer()
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::setBackBufferKept(bool kept) {
+  backBufferKept_ = kept;
+  kept_.reset();
+  shownIn_ = {};
+}
 
 float Renderer::getPixelsPerPoint() const {
   return static_cast<float>(frame_.viewport.height) / frame_.points.height;
@@ -338,40 +347,49 @@ Viewport Renderer::toPixels(const Rect& damage) const {
 // ---- Drawing
 
 bool Renderer::endFrame() {
-  const Viewport& viewport = frame_.viewport;
-  const bool whole = redrawAll_ || !tracking_ || !kept_ || kept_->viewport != viewport ||
-                     last_.points != frame_.points;
-  if (!kept_ || kept_->viewport.width != viewport.width ||
-      kept_->viewport.height != viewport.height) {
-    kept_ = std::make_unique<Kept>(viewport);
+  const Viewport viewport = frame_.viewport;
+  const bool whole =
+      redrawAll_ || !tracking_ || shownIn_ != viewport || last_.points != frame_.points;
+  if (!backBufferKept_ && (!kept_ || !kept_->fits(viewport))) {
+    kept_ = std::make_unique<Kept>(viewport.width, viewport.height);
   }
-  kept_->viewport = viewport;
+  // The kept picture is the viewport's size; the back buffer has the bars around it.
+  const Viewport canvas = kept_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
 
   lastDamage_.clear();
+  windowDamage_.clear();
   for (const Rect& damage : whole ? std::vector{Rect{{}, frame_.points}} : findDamage()) {
     const Viewport pixels = toPixels(damage);
     if (pixels.width > 0 && pixels.height > 0) lastDamage_.push_back(pixels);
   }
   if (!lastDamage_.empty()) {
-    const Binding into(kept_->buffer);
-    glViewport(0, 0, viewport.width, viewport.height);
+    std::optional<Binding> into;
+    if (kept_) into.emplace(kept_->buffer);
+    // The bars too, which nothing draws over.
+    if (!kept_ && whole) clearToBlack();
+    glViewport(canvas.x, canvas.y, canvas.width, canvas.height);
     glEnable(GL_SCISSOR_TEST);
     drawCalls_ = 0;
     const float across = frame_.points.width / static_cast<float>(viewport.width);
     const float up = frame_.points.height / static_cast<float>(viewport.height);
     for (const Viewport& pixels : lastDamage_) {
-      glScissor(pixels.x, pixels.y, pixels.width, pixels.height);
+      glScissor(canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height);
       clearToBlack();
       const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
       const Size size{static_cast<float>(pixels.width) * across,
                       static_cast<float>(pixels.height) * up};
       replay(frame_, Rect{corner, size});
+      if (!kept_ && !whole) {
+        windowDamage_.push_back(
+            {canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height});
+      }
     }
     glDisable(GL_SCISSOR_TEST);
   }
   std::swap(last_, frame_);
+  shownIn_ = viewport;
   if (lastDamage_.empty()) return false;
-  showKept();
+  if (kept_) showKept();
   redrawAll_ = false;
   return true;
 }
@@ -472,9 +490,8 @@ void Renderer::endStencilPass() {
 // Into the back buffer, between black bars.
 void Renderer::showKept() {
   clearToBlack();
-  const Viewport& shownIn = kept_->viewport;
-  glViewport(shownIn.x, shownIn.y, shownIn.width, shownIn.height);
-  const Frame whole{.viewport = shownIn, .points = last_.points};
+  glViewport(shownIn_.x, shownIn_.y, shownIn_.width, shownIn_.height);
+  const Frame whole{.viewport = shownIn_, .points = last_.points};
   drawing_ = &whole;
   material_ = {kept_->texture};
   const auto corner = [&](Vec2 at) { return Vertex{whole.points.at(at), at, colors::White}; };
@@ -505,9 +522,10 @@ Image Renderer::renderToImage(Node& root, Size points, int width, int height) {
 }
 
 Image Renderer::readPixels() {
-  if (!kept_) return Image(frame_.viewport.width, frame_.viewport.height);
+  if (shownIn_ == Viewport{}) return Image(frame_.viewport.width, frame_.viewport.height);
+  if (!kept_) return readBound(shownIn_);
   const Binding from(kept_->buffer);
-  return readBound({0, 0, kept_->viewport.width, kept_->viewport.height});
+  return readBound({0, 0, shownIn_.width, shownIn_.height});
 }
 
 }  // namespace stage

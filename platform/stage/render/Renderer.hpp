@@ -31,13 +31,14 @@ struct Material {
 
 // Draws in the order asked, and only what changed.
 //
-// A frame is written down as it is asked for, and drawn when it ends: into the kept picture, an
-// offscreen target that holds the window's picture as the last frame left it, and from there into
-// the back buffer, which a swap leaves undefined. The quads of this frame and of the last that
-// differ give the damaged rectangle, and only that is drawn again; a frame like the last draws
-// nothing, and its back buffer is not to be shown. Quads are gathered for as long as the material
-// stays the same, so a hand of cards from one sheet is one call to GL. What a material names must
-// live until the frame ends.
+// A frame is written down as it is asked for, and drawn when it ends. Where the window keeps its
+// back buffer once shown, it is drawn there. Elsewhere a swap leaves the back buffer undefined, and
+// the frame is drawn into the kept picture, an offscreen target that holds the window's picture as
+// the last frame left it, and copied from there into the back buffer. The quads of this frame and
+// of the last that differ give the damaged rectangles, and only those are drawn again; a frame like
+// the last draws nothing, and its back buffer is not to be shown. Quads are gathered for as long as
+// the material stays the same, so a hand of cards from one sheet is one call to GL. What a material
+// names must live until the frame ends.
 class Renderer {
 public:
   Renderer();
@@ -53,8 +54,14 @@ public:
   void redrawAll() { redrawAll_ = true; }
   // Off, every frame is drawn whole, which the tracked picture must match pixel for pixel.
   void setDamageTracking(bool on) { tracking_ = on; }
+  // Whether the window's back buffer holds its picture from one frame to the next, so that frames
+  // are drawn into it. The next frame is drawn whole.
+  void setBackBufferKept(bool kept);
   // The rectangles of the picture's pixels that the last frame drew again; none if it drew nothing.
   const std::vector<Viewport>& getLastDamage() const { return lastDamage_; }
+  // What the last frame changed of a kept back buffer, in window pixels; none if it drew nothing,
+  // or drew the whole window, as it always does where the back buffer is not kept.
+  const std::vector<Viewport>& getWindowDamage() const { return windowDamage_; }
 
   // `texCoords` gives the texture coordinates of the quad's lower-left corner and their growth to
   // its upper right.
@@ -130,7 +137,10 @@ private:
 
   Ptr<Program> plainProgram_;
   Ptr<Texture> white_;
+  bool backBufferKept_ = false;
   std::unique_ptr<Kept> kept_;
+  // Where the last frame was drawn in the window; nowhere before the first.
+  Viewport shownIn_;
   Frame frame_;
   Frame last_;
   bool drawingStencil_ = false;
@@ -139,6 +149,7 @@ private:
   bool tracking_ = true;
   bool redrawAll_ = false;
   std::vector<Viewport> lastDamage_;
+  std::vector<Viewport> windowDamage_;
   unsigned drawCalls_ = 0;
 
   // While a frame is drawn.

@@ -5,6 +5,9 @@
 #include <cmath>
 #include <iostream>
 #include <string_view>
+#include <utility>
+
+#include "platform/stage/render/BackBufferCopy.hpp"
 
 #ifdef __SANITIZE_ADDRESS__
 // The GL driver keeps tables for the life of the process. Were it unloaded with the window, the
@@ -80,7 +83,9 @@ View::View(const ViewOptions& options)
 
   // The main loop keeps the pace, whatever the monitor's is.
   SDL_GL_SetSwapInterval(0);
+  if (options.mayKeepBackBuffer) backBufferCopy_ = BackBufferCopy::find();
   designSize_ = drawableSize(window_.get());
+  backBufferSize_ = designSize_;
 }
 
 View::~View() = default;
@@ -136,7 +141,22 @@ Vec2 View::windowToWorld(int x, int y) const {
   return (pixel - corner) * designSize_.height / static_cast<float>(viewport.height);
 }
 
-void View::present() { SDL_GL_SwapWindow(window_.get()); }
+bool View::fitBackBuffer() {
+  if (!backBufferCopy_) return false;
+  const Size window = drawableSize(window_.get());
+  if (std::exchange(backBufferSize_, window) == window) return false;
+  SDL_GL_SwapWindow(window_.get());
+  return true;
+}
+
+bool View::present(std::span<const Viewport> changed) {
+  if (backBufferCopy_) {
+    const Viewport whole{0, 0, rounded(backBufferSize_.width), rounded(backBufferSize_.height)};
+    if (backBufferCopy_->show(changed.empty() ? std::span(&whole, 1) : changed)) return true;
+  }
+  SDL_GL_SwapWindow(window_.get());
+  return !backBufferCopy_;
+}
 
 void reportStartupError(const std::string& program, const StartupError& error) {
   std::cerr << program << ": " << error.what() << '\n';

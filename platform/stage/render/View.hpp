@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -11,6 +12,8 @@
 struct SDL_Window;
 
 namespace stage {
+
+class BackBufferCopy;
 
 // The least bits per pixel that the frame buffer must have.
 struct GLContextAttributes {
@@ -30,6 +33,8 @@ struct ViewOptions {
   int width = 1136;
   int height = 640;
   GLContextAttributes attributes;
+  // Off, each frame is swapped into the window whole, even where only what changed could be shown.
+  bool mayKeepBackBuffer = true;
 };
 
 // Pixels of a frame buffer, from its lower-left corner.
@@ -79,8 +84,18 @@ public:
   // The point of the picture that lies under a mouse position.
   Vec2 windowToWorld(int x, int y) const;
 
-  // Shows what was drawn.
-  void present();
+  // Whether the back buffer still holds its picture once shown, so that a frame need only draw
+  // what changed into it.
+  bool keepsBackBuffer() const { return backBufferCopy_ != nullptr; }
+  // Where the back buffer is kept, the driver fits it to the window only as it swaps: once the
+  // window has another size, this swaps before the next frame is drawn. True when it did, and the
+  // back buffer holds nothing yet.
+  bool fitBackBuffer();
+  // Shows what was drawn: where the back buffer is kept, only the `changed` rectangles of it, in
+  // window pixels from the lower left, if there are any; the whole of it otherwise. False when it
+  // was swapped after all, as the window has grown since the back buffer was fitted to it, and no
+  // longer holds the picture: the next frame is to be drawn whole.
+  bool present(std::span<const Viewport> changed = {});
 
 private:
   struct Video;
@@ -89,6 +104,9 @@ private:
   std::unique_ptr<Video> video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
+  std::unique_ptr<BackBufferCopy> backBufferCopy_;
+  // The window's size when the back buffer was last fitted to it.
+  Size backBufferSize_;
   Size designSize_;
 };
 

@@ -109,7 +109,7 @@ bool runMainLoop(Application& application) {
     const auto now = Clock::now();
     director().step(std::min<Seconds>(now - std::exchange(lastFrame, now), LongestStep).count());
     // A picture like the last is neither drawn nor shown again.
-    if (director().render()) director().getView()->present();
+    director().showFrame();
 
     // Deadlines follow one another, so that oversleeping does not add up; late frames are not made
     // up for.

@@ -62,6 +62,7 @@ void Director::setView(std::unique_ptr<View> view) {
   assert(!view_);
   view_ = std::move(view);
   renderer_ = std::make_unique<Renderer>();
+  renderer_->setBackBufferKept(view_->keepsBackBuffer());
 }
 
 void Director::replaceScene(Scene* scene, Fade fade) {
@@ -109,6 +110,7 @@ void Director::advanceSceneChange(float seconds) {
 }
 
 bool Director::render() {
+  if (view_->fitBackBuffer()) renderer_->redrawAll();
   renderer_->beginFrame(view_->getViewport(), windowSize(), secondsRun_);
   if (running_) running_->visit(*renderer_, {});
   if (change_) drawFade();
@@ -116,6 +118,10 @@ bool Director::render() {
   const bool drawn = renderer_->endFrame();
   events_.dispatch(AfterDrawEvent);
   return drawn;
+}
+
+void Director::showFrame() {
+  if (render() && !view_->present(renderer_->getWindowDamage())) renderer_->redrawAll();
 }
 
 void Director::drawFade() {

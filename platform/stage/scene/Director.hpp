@@ -62,6 +62,8 @@ public:
   // Draws the present moment, where it differs from the last. True when the view's back buffer
   // holds the new picture, to be shown; false when the window already shows it.
   bool render();
+  // Draws the present moment where it differs from the last, and shows that in the window.
+  void showFrame();
 
   // While the animation is stopped, the main loop neither steps nor draws.
   void stopAnimation() { animating_ = false; }

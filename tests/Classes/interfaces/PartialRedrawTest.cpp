@@ -13,9 +13,10 @@ using stage::Image;
 // How many frames go by between two looks at the picture.
 constexpr int FramesBetweenLooks = 7;
 
-// The game as a player sees it, one frame after another, each drawn only where it changed; every
-// few frames the picture is held against the same moment drawn whole.
-class PartialRedraw : public support::HomeTest {
+// The game as a player sees it, one frame after another, each drawn only where it changed, into
+// the kept picture or into a back buffer that the window keeps; every few frames the picture is
+// held against the same moment drawn whole.
+class PartialRedraw : public support::HomeTest, public testing::WithParamInterface<bool> {
 protected:
   void beforeFrame() override {
     HomeTest::beforeFrame();
@@ -39,8 +40,9 @@ private:
   int looks_ = 0;
 };
 
-TEST_F(PartialRedraw, EveryMomentOfTheLaunchHomeAndTheTableLooksAsIfDrawnWhole) {
-  launch({.money = 5'000'000});
+TEST_P(PartialRedraw, EveryMomentOfTheLaunchHomeAndTheTableLooksAsIfDrawnWhole) {
+  launch({.money = 5'000'000,
+          .beforeStart = [] { director().getRenderer().setBackBufferKept(GetParam()); }});
   goHome();
   run(3);
   rehearsal.fixNextDeal(thirteen::quietDeal());
@@ -52,5 +54,9 @@ TEST_F(PartialRedraw, EveryMomentOfTheLaunchHomeAndTheTableLooksAsIfDrawnWhole) 
   run(2);
   EXPECT_GT(looks(), 100);
 }
+
+INSTANTIATE_TEST_SUITE_P(Into, PartialRedraw, testing::Bool(), [](const auto& info) {
+  return info.param ? "BackBuffer" : "KeptPicture";
+});
 
 }  // namespace

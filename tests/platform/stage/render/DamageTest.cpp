@@ -27,11 +27,16 @@ SpriteFrame twoColours() {
   return SpriteFrame::covering(make<Texture>(image));
 }
 
+// Where the frames are drawn: into the kept picture, or into a back buffer that the window keeps.
+enum class Into { KeptPicture, BackBuffer };
+
 // A table of felt with a few cards, a text and a clipped window, which each case changes in one
 // way. The picture drawn where it differs from the last must be the one drawn whole.
-class Damage : public support::StageTest {
+class Damage : public support::StageTest, public testing::WithParamInterface<Into> {
 protected:
   Damage() {
+    renderer().setBackBufferKept(GetParam() == Into::BackBuffer);
+    step();
     auto* felt = add<ColorLayer>(Color{20, 90, 40});
     felt->setLocalZOrder(-1);
     card = add<Sprite>(twoColours());
@@ -81,7 +86,7 @@ protected:
   Image before;
 };
 
-TEST_F(Damage, AStillFrameDrawsNothing) {
+TEST_P(Damage, AStillFrameDrawsNothing) {
   settle();
   step(10);
   EXPECT_FALSE(director().render());
@@ -89,7 +94,7 @@ TEST_F(Damage, AStillFrameDrawsNothing) {
   EXPECT_TRUE(renderer().readPixels() == before);
 }
 
-TEST_F(Damage, EveryChangeOfANodeIsDrawnAndNoMore) {
+TEST_P(Damage, EveryChangeOfANodeIsDrawnAndNoMore) {
   const Ptr<Node> extra = make<ColorLayer>(Blue, Size{10, 10});
   const SpriteFrame yellow = other->getSpriteFrame();
   const std::vector<std::pair<std::string, std::function<void()>>> changes{
@@ -132,7 +137,7 @@ TEST_F(Damage, EveryChangeOfANodeIsDrawnAndNoMore) {
   }
 }
 
-TEST_F(Damage, ProgramsAreDrawnAgainWhenTheirUniformsOrTheTimeChange) {
+TEST_P(Damage, ProgramsAreDrawnAgainWhenTheirUniformsOrTheTimeChange) {
   auto* timed = make<Program>(shader::PassThroughVertexSource, R"(
       precision mediump float;
       uniform vec4 u_time;
@@ -156,17 +161,33 @@ TEST_F(Damage, ProgramsAreDrawnAgainWhenTheirUniformsOrTheTimeChange) {
   expectSameAsWhole("uniform", SmallChange);
 }
 
-TEST_F(Damage, AResizedWindowIsDrawnWhole) {
-  settle();
-  director().getView()->resizeWindow(960, 640);
-  step();
-  EXPECT_TRUE(director().render());
-  EXPECT_EQ(damagedPixels(), 960 * 640);
-  renderer().redrawAll();
-  const Image whole = screenshot();
-  EXPECT_EQ(whole.width(), 960);
-  EXPECT_FALSE(director().render());
-  EXPECT_TRUE(renderer().readPixels() == whole);
+// One of the same shape, and one of another, with bars beside the picture.
+TEST_P(Damage, AResizedWindowIsDrawnWholeAndThenWhereItChanges) {
+  for (const auto& [width, height] : {std::pair{960, 640}, std::pair{600, 320}}) {
+    SCOPED_TRACE(width);
+    settle();
+    director().getView()->resizeWindow(width, height);
+    step();
+    EXPECT_TRUE(director().render());
+    const Viewport viewport = director().getView()->getViewport();
+    EXPECT_EQ(damagedPixels(), viewport.width * viewport.height);
+    renderer().redrawAll();
+    const Image whole = screenshot();
+    EXPECT_EQ(whole.width(), viewport.width);
+    EXPECT_FALSE(director().render());
+    EXPECT_TRUE(renderer().readPixels() == whole);
+
+    settle();
+    card->setPosition(card->getPosition() + Vec2{3, -2});
+    step();
+    expectSameAsWhole("a card moved",
+                      SmallChange * viewport.width * viewport.height / WindowPixels);
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(Into, Damage, testing::Values(Into::KeptPicture, Into::BackBuffer),
+                         [](const auto& info) {
+                           return info.param == Into::BackBuffer ? "BackBuffer" : "KeptPicture";
+                         });
 
 }  // namespace
