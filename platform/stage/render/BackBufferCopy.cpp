@@ -3,7 +3,7 @@
 #include <SDL.h>
 #include <dlfcn.h>
 
-#include <ranges>
+#include <algorithm>
 #include <string_view>
 
 namespace stage {
@@ -26,10 +26,14 @@ using Sync = int (*)(void* display, int discardEvents);
 constexpr int ScreenOfContext = 0x800C;
 constexpr int RendererIsAccelerated = 0x8186;
 
+// The list is of names, a space between two.
 bool lists(std::string_view extensions, std::string_view name) {
-  return std::ranges::any_of(std::views::split(extensions, ' '), [&](auto word) {
-    return std::string_view(word.begin(), word.end()) == name;
-  });
+  for (std::size_t from = 0; from < extensions.size();) {
+    const std::size_t end = std::min(extensions.find(' ', from), extensions.size());
+    if (extensions.substr(from, end - from) == name) return true;
+    from = end + 1;
+  }
+  return false;
 }
 
 // SDL has opened them, the first for a GLX context and not for EGL.
