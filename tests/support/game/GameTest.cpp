@@ -39,9 +39,13 @@ constexpr float SlightestOverlap = 1;
 constexpr unsigned FaintestCover = 40;
 constexpr float LeadingShare = 0.1f;
 
+bool containsWhole(const Rect& outer, const Rect& inner) {
+  return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
+}
+
 bool liesInWindow(const Rect& box) {
   const Rect window{{-1, -1}, {windowSize().width + 2, windowSize().height + 2}};
-  return window.contains(box.origin) && window.contains({box.right(), box.top()});
+  return containsWhole(window, box);
 }
 
 // The smallest lettering in each picture of the sheets, in points as drawn, by frame name.
@@ -159,10 +163,6 @@ bool overlap(const Rect& a, const Rect& b) {
   const float width = std::min(a.right(), b.right()) - std::max(a.origin.x, b.origin.x);
   const float height = std::min(a.top(), b.top()) - std::max(a.origin.y, b.origin.y);
   return width > SlightestOverlap && height > SlightestOverlap;
-}
-
-bool containsWhole(const Rect& outer, const Rect& inner) {
-  return outer.contains(inner.origin) && outer.contains({inner.right(), inner.top()});
 }
 
 void inspect(const Label& label) {
