@@ -25,9 +25,15 @@ constexpr std::chrono::microseconds FrameTime{16'667};
 constexpr int FramesOfResults = 180;
 constexpr std::chrono::milliseconds SlowSync{200};
 
-// A table at 60 frames a second, which notes what each frame has cost.
+// A table at 60 frames a second, against the hardest opponents and with no rating asked for, which
+// notes what each frame has cost.
 class TimedTable {
 public:
+  TimedTable() {
+    qv::set<data::Difficulty>(HardestDifficulty);
+    qv::set<data::RateAnswer>(AppRate::Declined);
+  }
+
   void playGame() {
     GameScene_MRVK::openScene(true, PointMode::CountCard);
     while (stage::director().isChangingScene()) runFrame();
@@ -44,6 +50,15 @@ public:
     for (int i = 0; i < FramesOfResults; ++i) runFrame();
   }
 
+  // The figures of the frames so far.
+  void report(benchmark::State& state) {
+    state.counters["median ms"] = getPercentile(50);
+    state.counters["p99 ms"] = getPercentile(99);
+    state.counters["worst ms"] = getPercentile(100);
+    state.counters["slow frames"] = countSlowFrames();
+  }
+
+private:
   // Frames that took longer than one of them should.
   double countSlowFrames() const {
     return static_cast<double>(std::ranges::count_if(
@@ -55,7 +70,6 @@ public:
     return milliseconds_[(milliseconds_.size() - 1) * percent / 100];
   }
 
-private:
   void runFrame() {
     const auto start = Clock::now();
     game_.frame();
@@ -72,17 +86,12 @@ private:
 // the median frame, 16 ms for the 99th percentile, and 250 MB.
 void WholeGames(benchmark::State& state) {
   TimedTable table;
-  qv::set<data::Difficulty>(HardestDifficulty);
-  qv::set<data::RateAnswer>(AppRate::Declined);
   for (auto _ : state) table.playGame();
 
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  state.counters["median ms"] = table.getPercentile(50);
-  state.counters["p99 ms"] = table.getPercentile(99);
-  state.counters["worst ms"] = table.getPercentile(100);
+  table.report(state);
   state.counters["peak MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
-  state.counters["slow frames"] = table.countSlowFrames();
 }
 BENCHMARK(WholeGames)->Iterations(Games)->Unit(benchmark::kSecond)->UseRealTime();
 
@@ -90,8 +99,6 @@ BENCHMARK(WholeGames)->Iterations(Games)->Unit(benchmark::kSecond)->UseRealTime(
 // no more frames over 16 ms than on a quick disk, and the slowest under 16 ms.
 void WholeGamesOnASlowDisk(benchmark::State& state) {
   TimedTable table;
-  qv::set<data::Difficulty>(HardestDifficulty);
-  qv::set<data::RateAnswer>(AppRate::Declined);
   std::atomic<int> saves = 0;
   stage::files().setWriteFault([&](stage::WriteStep step) {
     if (step == stage::WriteStep::Sync) {
@@ -103,10 +110,7 @@ void WholeGamesOnASlowDisk(benchmark::State& state) {
   for (auto _ : state) table.playGame();
   stage::files().setWriteFault({});
 
-  state.counters["median ms"] = table.getPercentile(50);
-  state.counters["p99 ms"] = table.getPercentile(99);
-  state.counters["worst ms"] = table.getPercentile(100);
-  state.counters["slow frames"] = table.countSlowFrames();
+  table.report(state);
   state.counters["saves"] = saves.load();
 }
 BENCHMARK(WholeGamesOnASlowDisk)->Iterations(Games)->Unit(benchmark::kSecond)->UseRealTime();
