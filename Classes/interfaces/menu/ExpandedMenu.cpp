@@ -135,8 +135,9 @@ void ExpandedMenu::onButtonHelpPressed() {
       LanguageSwitcher::getInstance().getCurrentLanguage() == Language::English ? "en" : "vi";
   runAction(sequence({delay(LinkDelay), call([this, part] {
                         Links::getInstance().open(Link::Help, part, [] {
-                          InfoDialog::openNode()
-                              ->setContent("info_dialog_no_browser",
+                          InfoDialog* info = InfoDialog::openNode();
+                          if (!info) return;
+                          info->setContent("info_dialog_no_browser",
                                            {Links::getInstance().whereIs(Link::Help)})
                               ->addButton("info_dialog_ok")
                               ->show();

@@ -7,6 +7,7 @@
 #include "Classes/common/dialogs/AppDialog.hpp"
 #include "libraries/qv-library/src/Classes/utility/ToString.hpp"
 #include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/io/Link.hpp"
 #include "platform/stage/render/View.hpp"
 #include "tests/support/game/HomeTest.hpp"
 
@@ -90,7 +91,13 @@ TEST_F(DamagedResources, ADialogWhoseLayoutFailsLaterDoesNotOpenAndTheLogNamesIt
   const std::map<std::string, std::function<void()>> presses{
       {"common/ExitDialog.xml", [this] { pressBack(), run(0.3f), pressBack(); }},
       {"common/DailyRewardDialog.xml", [this] { tap("dailyRewardButton"); }},
-      {"common/BettingDialog.xml", [this] { tap("buttonPlay"); }}};
+      {"common/BettingDialog.xml", [this] { tap("buttonPlay"); }},
+      // How to play, where no browser takes the page, tells where the page is in a dialog.
+      {"common/InfoDialog.xml", [this] {
+         stage::setLinkOpener([](const std::string&) { return false; });
+         press("menuButton");
+         tap("helpMenuButton");
+       }}};
   for (const auto& [name, press] : presses) {
     launchOnCopy();
     goHome();
