@@ -72,7 +72,8 @@ hostile_feed() {
   export SDL_VIDEODRIVER=offscreen
   mkdir www
   python3 -c 'import json; print(json.dumps({"Code": -1, "Message": "lá bài " * 90000}))' >www/feed
-  python3 -m http.server --bind 127.0.0.1 --directory www 0 >server.log 2>&1 &
+  # Unbuffered, or the line that names the port waits in python's buffer.
+  python3 -u -m http.server --bind 127.0.0.1 --directory www 0 >server.log 2>&1 &
   await grep -qE 'port [0-9]+' server.log
   port=$(grep -oE 'port [0-9]+' server.log | head -1 | cut -d' ' -f2)
   touch before
