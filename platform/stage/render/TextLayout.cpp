@@ -13,6 +13,8 @@ constexpr float Unbounded = std::numeric_limits<float>::infinity();
 // Between the sizes that shrinking tries.
 constexpr float ShrinkStep = 0.5f;
 constexpr float SmallestFontSize = 2;
+// Below this a player squints: a word that does not fit at it is broken rather than shrunk further.
+constexpr float ReadableFontSize = 9;
 constexpr std::string_view Ellipsis = "…";
 // No character of the game's fonts is narrower, in ems, save those that draw nothing.
 constexpr float NarrowestCharacter = 0.1f;
@@ -53,6 +55,15 @@ public:
     return static_cast<std::size_t>(
         std::lower_bound(first, starts_.begin() + static_cast<std::ptrdiff_t>(to), byte) -
         starts_.begin());
+  }
+
+  // The last character from `from` on, and before `to`, that is `wanted`, or `to`; ASCII, as above.
+  std::size_t findLastBefore(std::size_t from, std::size_t to, char wanted) const {
+    const std::string_view within = text_.substr(starts_[from], starts_[to] - starts_[from]);
+    const std::size_t byte = within.rfind(wanted);
+    if (byte == std::string_view::npos) return to;
+    return static_cast<std::size_t>(
+        std::lower_bound(starts_.begin(), starts_.end(), starts_[from] + byte) - starts_.begin());
   }
 
   // How many characters from `from` fit in `ems`, though at least one; fewer than all up to `to`,
@@ -121,9 +132,13 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
         wrapped.brokeWord = true;
         if (full()) return unfinished();
         const float room = ems - text.widthOf(line.from, from);
-        const std::size_t end = from + text.fitFrom(from, wordEnd, room);
+        std::size_t end = from + text.fitFrom(from, wordEnd, room);
         // However narrow the line, it takes one whole character.
         if (end == wordEnd) break;
+        // A path breaks after one of its slashes, where there is one on the line.
+        if (const std::size_t slash = text.findLastBefore(from + 1, end, '/'); slash < end) {
+          end = slash + 1;
+        }
         wrapped.lines.push_back({line.from, end});
         line = {end, end};
         from = end;
@@ -176,8 +191,12 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
   if (style.overflow == Overflow::Shrink && size > SmallestFontSize && !fits(size, false)) {
     const auto steps = static_cast<int>(std::floor((size - SmallestFontSize) / ShrinkStep));
     const auto stepped = [&](int step) { return size - static_cast<float>(step) * ShrinkStep; };
-    // A word too long for a line at any size is broken, at the largest size that holds it.
-    const bool mayBreakWords = !fits(stepped(steps), false);
+    // A word too long for a line at a readable size is broken, at the largest size that holds it.
+    const int readable =
+        size > ReadableFontSize
+            ? std::min(steps, static_cast<int>(std::floor((size - ReadableFontSize) / ShrinkStep)))
+            : steps;
+    const bool mayBreakWords = !fits(stepped(readable), false);
     int tooLarge = 0;
     int smallEnough = steps;
     while (smallEnough - tooLarge > 1) {

@@ -16,7 +16,8 @@ struct TextLayout {
     float width = 0;
   };
 
-  // Breaks at line feeds, then at spaces, and within a word only if that alone is too wide.
+  // Breaks at line feeds, then at spaces, and within a word only if that alone is too wide. A text
+  // that shrinks to fit breaks a word rather than go below 9 points, unless it is smaller already.
   // Costs time in proportion to the text's length: each character is measured once, and a shrinking
   // text finds its size by halving.
   static TextLayout of(std::string_view text, const TextStyle& style);

@@ -56,10 +56,18 @@ TEST_F(Pages, TheRulesOpenInThePlayersLanguageOrSayWhereTheyAre) {
   const support::ScopedEnvironment path("PATH", folder.path());
   chmod(folder.write("xdg-open", "#!/bin/sh\nexit 3").c_str(), 0700);
   stage::setLinkOpener({});
-  openTheRules();
-  runUntil([] { return find<InfoDialog>() != nullptr; }, 5);
-  EXPECT_TRUE(shows("info_dialog_no_browser", {Links::getInstance().whereIs(Link::Help)}));
-  inspectScreen("no-browser");
+  // Where the game was built, and below a folder of a long name, as a player may install it: the
+  // path breaks across lines rather than shrink the type.
+  const std::string deep = folder.write(std::string(100, 'd') + "/rules/help.html", "");
+  for (const std::string& page : {std::string(), deep}) {
+    SCOPED_TRACE(page);
+    if (!page.empty()) Links::getInstance().setAddress(Link::Help, page);
+    openTheRules();
+    ASSERT_TRUE(runUntil([] { return find<InfoDialog>() != nullptr; }, 5));
+    EXPECT_TRUE(shows("info_dialog_no_browser", {Links::getInstance().whereIs(Link::Help)}));
+    inspectScreen("no-browser");
+    press("leftButton");
+  }
 }
 
 TEST_F(Pages, ASettingMayNameAFileButOnlyOneThatIsThere) {

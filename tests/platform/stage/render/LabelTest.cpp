@@ -106,6 +106,27 @@ TEST_F(Labels, ShrinkingFitsTheTextWithoutBreakingAWord) {
   EXPECT_LE(TextLayout::of("a text of many short words", flat).extent.size.height, 30);
 }
 
+// A long path in a message is broken after its slashes: a player can still read it at 9 points.
+TEST_F(Labels, AWordTooLongToReadShrunkIsBrokenAfterASlash) {
+  const TextStyle box{.fontSize = 14, .area = {200, 120}, .overflow = Overflow::Shrink};
+  std::string path;
+  for (const std::string part : {"home", "a-player-with-a-long-name", "games", "card-games-2026",
+                                 "thirteen", "resources", "help", "help.html"}) {
+    path += "/" + part;
+  }
+  const TextLayout layout = TextLayout::of("In " + path, box);
+  EXPECT_GE(layout.fontSize, 9);
+  ASSERT_GE(layout.lines.size(), 3u);
+  std::string joined;
+  for (const auto& line : layout.lines) {
+    EXPECT_LE(line.width, 200) << line.text;
+    const bool withinThePath = &line != &layout.lines.front() && &line != &layout.lines.back();
+    EXPECT_TRUE(!withinThePath || line.text.ends_with("/")) << line.text;
+    joined += line.text;
+  }
+  EXPECT_EQ(joined, "In" + path);
+}
+
 TEST_F(Labels, AWordLongerThanTheLineFillsLinesThatEachFit) {
   const std::string word(20'000, 'm');
   const TextStyle narrow{.fontSize = 20, .area = {300, 0}};
