@@ -103,7 +103,7 @@ void Ledger::watchOffers() {
 }
 
 std::function<void()> Ledger::promiseVideoReward() {
-  if (auto* dialog = Driver::find<MoneyDialog>()) {
+  if (auto dialog = Driver::find<MoneyDialog>()) {
     takeOffer(*dialog);
     return [this] { book("video bankroll", std::max(balance_, VideoReward)); };
   }

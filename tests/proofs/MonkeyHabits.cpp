@@ -118,7 +118,8 @@ void Monkey::leaveByBack() {
   for (int presses = 0; !find<ExitDialog>() && !director().hasEnded(); ++presses) {
     ASSERT_LT(presses, MostPresses) << "Stuck at " << testing::PrintToString(screens_);
     endAd();
-    if (auto* notice = dynamic_cast<NotifyDialog*>(find<qv::dialog::Dialog>())) {
+    qv::dialog::Dialog* front = find<qv::dialog::Dialog>();
+    if (auto* notice = dynamic_cast<NotifyDialog*>(front)) {
       const Node* later = nullptr;
       notice->forEachInDrawOrder([&later](Node& node) {
         const auto* label = dynamic_cast<Label*>(&node);

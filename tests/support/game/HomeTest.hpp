@@ -37,6 +37,7 @@ protected:
 
   // Two clicks with that many frames between them.
   void doubleClick(const stage::Node* node, int frames = 0) {
+    if (!node) throw MissingNode({}, "to click");
     const stage::Vec2 place = centerOf(*node);
     click(place);
     step(frames);

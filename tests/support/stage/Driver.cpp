@@ -67,14 +67,11 @@ void Driver::tap(Vec2 point) {
 }
 
 void Driver::tap(const Node* node) {
-  ASSERT_NE(node, nullptr) << "There is nothing to tap";
+  if (!node) throw MissingNode({}, "to tap");
   tap(centerOf(*node));
 }
 
-void Driver::tap(std::string_view name) {
-  SCOPED_TRACE(name);
-  tap(find(name));
-}
+void Driver::tap(std::string_view name) { tap(centerOf(*find(name))); }
 
 void Driver::drag(Vec2 from, Vec2 to, int moves) {
   events().beginTouch(from);

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +21,36 @@ void PrintTo(Color color, std::ostream* out);
 }  // namespace stage
 
 namespace support {
+
+// A test reached for a node that is not on screen.
+struct MissingNode : std::logic_error {
+  explicit MissingNode(std::string_view name, std::string_view toDo = "to reach")
+      : std::logic_error("There is no visible node" +
+                         (name.empty() ? std::string() : " named \"" + std::string(name) + '"') +
+                         ' ' + std::string(toDo)) {}
+};
+
+// What `Driver::find` found: a node, or null. It reads as a pointer, but reaching through a null
+// one throws, which fails the test that did so, alone, where a null pointer would end every test of
+// the program with it.
+template <class T>
+class Found {
+public:
+  Found(T* node, std::string_view name) : node_(node), name_(name) {}
+
+  operator T*() const { return node_; }  // NOLINT(google-explicit-constructor): as a pointer
+  T& operator*() const { return *present(); }
+  T* operator->() const { return present(); }
+
+private:
+  T* present() const {
+    if (!node_) throw MissingNode(name_);
+    return node_;
+  }
+
+  T* node_;
+  std::string name_;
+};
 
 // The hands and eyes of a player, on whatever the director is running. Time passes only when a test
 // says so, and nothing is drawn unless it looks.
@@ -60,9 +91,9 @@ public:
 
   // The front-most visible `T`, with that name if one is given; null if there is none.
   template <class T = stage::Node>
-  static T* find(std::string_view name = {}) {
+  static Found<T> find(std::string_view name = {}) {
     const auto all = findAll<T>(name);
-    return all.empty() ? nullptr : all.back();
+    return {all.empty() ? nullptr : all.back(), name};
   }
 
   template <class T = stage::Node>

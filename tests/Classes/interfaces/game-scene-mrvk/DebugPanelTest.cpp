@@ -148,7 +148,7 @@ TEST_F(DebugPanel, TheEditorMovesCardsOnScreenAndNeverLosesOne) {
 
   const auto panel = [](unsigned seat) { return "playerInfo" + std::to_string(seat); };
   const auto held = [&](unsigned seat) { return find<PlayerInfo>(panel(seat))->getCollection(); };
-  const auto* pool = find<CardSpriteCollection_MRVK>("freeCollection");
+  const auto pool = find<CardSpriteCollection_MRVK>("freeCollection");
   const auto press = [&](unsigned seat, const char* button) {
     tap(findIn(panel(seat), button));
     run(0.6f);

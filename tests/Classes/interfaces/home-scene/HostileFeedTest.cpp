@@ -115,9 +115,9 @@ TEST_F(HostileFeed, AHugeNoticeIsCutToItsDialogAndTheFramesKeepComing) {
     declineOffers();
     HomeScene::openScene();
     EXPECT_LT(longestFrameMs(2), LongestFrameMs);
-    const auto* notice = find<NotifyDialog>();
+    const auto notice = find<NotifyDialog>();
     ASSERT_TRUE(notice);
-    const auto* shown = dynamic_cast<const stage::Text*>(find("descriptionLabel"));
+    const stage::Text* shown = find<stage::Text>("descriptionLabel");
     ASSERT_TRUE(shown);
     EXPECT_THAT(shown->getString(), EndsWith("…"));
     EXPECT_LT(shown->getString().size(), 2'000u);

@@ -144,7 +144,7 @@ TEST_F(RemoteNotices, ANoticeWithoutTextIsNotShownAndOneWithoutALinkOffersOnlyTo
   for (const auto& [feed, shown, closedBy] : cases) {
     SCOPED_TRACE(feed);
     launchWith(feed);
-    auto* notice = find<NotifyDialog>();
+    auto notice = find<NotifyDialog>();
     ASSERT_EQ(notice != nullptr, shown != nullptr);
     if (!notice) continue;
     if (*shown) {

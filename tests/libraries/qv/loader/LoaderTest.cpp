@@ -110,7 +110,7 @@ TEST_F(Loaders, APercentOfAContainerOfSizeZeroIsReportedAndStaysFinite) {
     </Widget>)");
   scene().addChild(qv::readLayout<Widget>("Flat", qv::standardLoaders()));
   EXPECT_THAT(log.takeAssertions(), ElementsAre(HasSubstr("Flat.xml:2"), HasSubstr("Flat.xml:2")));
-  const auto* a = find<Widget>("a");
+  const auto a = find<Widget>("a");
   for (const Vec2 share : {a->getSizePercent(), a->getPositionPercent()}) {
     EXPECT_TRUE(std::isfinite(share.x) && std::isfinite(share.y));
   }

@@ -42,7 +42,7 @@ TEST_F(Stakes, OnlyThoseThatTheMoneyCoversAreOfferedAndTheChoiceComesDownToThem)
     for (unsigned level = 0; level < StakeCount; ++level) {
       EXPECT_EQ(button(level)->isEnabled(), level <= highest) << level;
       EXPECT_EQ(isMarked(level), level == after) << level;
-      const auto* label = find<stage::Text>(qv::toString("level", level, "Label"));
+      const auto label = find<stage::Text>(qv::toString("level", level, "Label"));
       EXPECT_EQ(label->getStyle().color == stage::colors::Yellow, level <= highest) << level;
     }
     EXPECT_EQ(stored(), after);

@@ -96,7 +96,7 @@ TEST_F(PromotionDrawer, AnOddTileSitsAloneAtTheBottomRightAndEveryRowCanBeReache
   }
   drawer->updateItemList(tiles);
 
-  auto* view = find<stage::ScrollView>();
+  auto view = find<stage::ScrollView>();
   const stage::Size unit{view->getContentSize().width, tiles[0]->getContentSize().height};
   const Vec2 places[] = {{0.75f, 3.5f}, {0.25f, 3.5f}, {0.75f, 2}, {0.25f, 2}, {0.75f, 0.5f}};
   for (std::size_t index = 0; index < tiles.size(); ++index) {
