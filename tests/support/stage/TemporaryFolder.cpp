@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/stage/io/FileWriter.hpp"
@@ -29,6 +30,13 @@ std::string TemporaryFolder::write(const std::string& name, std::string_view byt
   fs::create_directories(file.parent_path());
   std::ofstream(file, std::ios::binary) << bytes;
   return file;
+}
+
+std::string TemporaryFolder::read(const std::string& name) const {
+  stage::FileWriter::waitForAll();
+  std::ifstream file(path_ + name, std::ios::binary);
+  if (!file) throw std::runtime_error("Cannot read " + path_ + name);
+  return {std::istreambuf_iterator<char>(file), {}};
 }
 
 std::vector<std::string> TemporaryFolder::list() const {

@@ -20,6 +20,9 @@ public:
   // Writes a file and the folders that lead to it, and returns its full path.
   std::string write(const std::string& name, std::string_view bytes) const;
 
+  // What a file holds; it throws if there is none.
+  std::string read(const std::string& name) const;
+
   // The names of all files below the folder, sorted.
   std::vector<std::string> list() const;
 

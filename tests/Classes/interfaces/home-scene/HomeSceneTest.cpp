@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
-
 #include "Classes/common/Links.hpp"
 #include "Classes/common/Money.hpp"
 #include "Classes/common/dialogs/AppRateDialog.hpp"
@@ -135,10 +133,9 @@ TEST_F(Debts, AreForgivenAsTheTableIsLeftAndNoFineTurnsThemIntoAGain) {
 
 TEST_F(Debts, ThatAKillLeftInTheSaveAreForgivenAtTheNextStart) {
   runUpADebt();
-  const std::string save = dataFolder.path() + "38KOVO.SAV";
-  std::filesystem::copy_file(save, save + ".killed");
+  const std::string killed = dataFolder.read("38KOVO.SAV");
   quit();
-  std::filesystem::rename(save + ".killed", save);
+  dataFolder.write("38KOVO.SAV", killed);
 
   launch();
   EXPECT_EQ(money(), 0);
