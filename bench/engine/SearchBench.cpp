@@ -2,8 +2,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <ctime>
 #include <new>
+#include <vector>
 
 #include "engine/Random.hpp"
 #include "engine/thirteen/Ai.hpp"
@@ -61,21 +64,84 @@ void playouts(benchmark::State& run) {
 BENCHMARK(playouts);
 BENCHMARK(playouts)->Threads(4)->UseRealTime();
 
-// Each game must come out as the engine's does, or the comparison means nothing.
-void playoutsListingTwice(benchmark::State& run) {
-  for (std::uint32_t deal = 0; deal < 256; ++deal) {
-    State engine = freshDeal(deal);
-    State before = engine;
-    setRandomSeed(deal);
-    while (!engine.isOver()) engine.playRandomMove();
-    setRandomSeed(deal);
-    while (!before.isOver()) before.playRandomMoveListingTwice();
-    if (engine != before) return run.SkipWithError("the two ways of moving played apart");
-  }
-  setRandomSeed(std::nullopt);
-  randomGames<[](State& state) { state.playRandomMoveListingTwice(); }>(run);
+// The CPU time of this thread, which what else runs on the machine moves far less than the clock.
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
-BENCHMARK(playoutsListingTwice);
+
+// What a piece of work came to, and the CPU time that it took.
+template <class Result>
+struct Timed {
+  Result result;
+  double seconds;
+};
+
+template <class Work>
+auto timed(Work&& work) {
+  const double start = threadSeconds();
+  auto result = work();
+  return Timed<decltype(result)>{std::move(result), threadSeconds() - start};
+}
+
+// Two ways of doing one piece of work, timed in turns on the same inputs: the median, over the
+// turns, of how many times longer the other way took than this one. Whatever else the machine is
+// doing falls on both alike, so a figure of a few percent stands out of the noise that two separate
+// runs have. Each way is given the turn's number, and times the work itself, not what it sets up
+// for it; the results must agree, if `Agree`.
+template <bool Agree, class Way, class Other>
+void inTurns(benchmark::State& run, Way way, Other other) {
+  std::vector<double> ratios;
+  for (auto _ : run) {
+    const auto turn = static_cast<std::uint32_t>(ratios.size());
+    // Each goes first in every other turn, so that neither always finds the caches warm.
+    decltype(way(turn)) mine{};
+    decltype(other(turn)) theirs{};
+    if (turn % 2 == 0) {
+      mine = way(turn);
+      theirs = other(turn);
+    } else {
+      theirs = other(turn);
+      mine = way(turn);
+    }
+    if constexpr (Agree) {
+      if (!(mine.result == theirs.result)) {
+        return run.SkipWithError("the two ways came to different ends");
+      }
+    }
+    ratios.push_back(theirs.seconds / mine.seconds);
+  }
+  std::ranges::nth_element(ratios, ratios.begin() + static_cast<std::ptrdiff_t>(ratios.size() / 2));
+  run.counters["times"] = ratios[ratios.size() / 2];
+}
+
+// The same random games, from the same deals and seed, played either way; they must come out alike,
+// or the comparison means nothing.
+template <auto move>
+Timed<std::vector<State>> gamesOfTurn(std::uint32_t turn) {
+  constexpr std::uint32_t Games = 128;
+  std::vector<State> games;
+  games.reserve(Games);
+  for (std::uint32_t game = 0; game < Games; ++game)
+    games.push_back(freshDeal(turn * Games + game));
+  setRandomSeed(turn);
+  auto played = timed([&] {
+    for (State& state : games) {
+      while (!state.isOver()) move(state);
+    }
+    return 0;
+  });
+  setRandomSeed(std::nullopt);
+  return {std::move(games), played.seconds};
+}
+
+void playoutsAgainstListingTwice(benchmark::State& run) {
+  freshDeal(0);
+  inTurns<true>(run, gamesOfTurn<[](State& state) { state.playRandomMove(); }>,
+                gamesOfTurn<[](State& state) { state.playRandomMoveListingTwice(); }>);
+}
+BENCHMARK(playoutsAgainstListingTwice)->Iterations(400);
 
 // Items are iterations, in trees of about the size that a move at the table grows. Each thread is
 // one worker; at the table they all stop by the clock, so here none waits for another either.
@@ -94,11 +160,17 @@ void searchIterations(benchmark::State& run) { searchIterationsBy(run, Reward::O
 BENCHMARK(searchIterations)->Unit(benchmark::kMillisecond);
 BENCHMARK(searchIterations)->Threads(4)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-// The same trees, weighed by the points alone as they once were.
-void searchIterationsCountingPoints(benchmark::State& run) {
-  searchIterationsBy(run, Reward::Points);
+// The same trees, weighed by the outcome and by the points alone, as they once were.
+void searchAgainstCountingPoints(benchmark::State& run) {
+  const auto oneTree = Parameter::forIterations(1, 1, 9000);
+  const auto byReward = [&](Reward reward) {
+    return [&, reward](std::uint32_t deal) {
+      return timed([&] { return searchMove(freshDeal(deal), oneTree, deal, reward); });
+    };
+  };
+  inTurns<false>(run, byReward(Reward::Outcome), byReward(Reward::Points));
 }
-BENCHMARK(searchIterationsCountingPoints)->Unit(benchmark::kMillisecond);
+BENCHMARK(searchAgainstCountingPoints)->Iterations(80)->Unit(benchmark::kMillisecond);
 
 // From the request to the move, which should take no more than 125 ms.
 void requestFor110Milliseconds(benchmark::State& run) {
