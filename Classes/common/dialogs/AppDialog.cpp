@@ -22,6 +22,7 @@ bool AppDialog::hitTest(stage::Vec2 world) const {
 }
 
 void AppDialog::addBackdrop() {
+  dims_ = true;
   addDialogWillShowCallback(
       [this](Dialog*) {
         setPosition(stage::windowSize().center());
@@ -43,11 +44,12 @@ void ClosableDialog::declareBindings(qv::LayoutBindings& bind) {
   bind.click("onCloseButtonPressed", [this] { onBackButtonPressed(); });
 }
 
-void hideUnderDialogs(stage::Node& part) {
+void hideUnderDialogs(stage::Node& part, std::function<bool(const qv::dialog::Dialog&)> under) {
   // Whether the part was shown when the first dialog came.
   auto shown = std::make_shared<std::optional<bool>>();
   part.addComponent(qv::dialog::DialogComponent::create()
-                        ->setPauseCallback([&part, shown](qv::dialog::Dialog*) {
+                        ->setPauseCallback([&part, shown, under](qv::dialog::Dialog* dialog) {
+                          if (under && !under(*dialog)) return;
                           if (!*shown) *shown = part.isVisible();
                           part.setVisible(false);
                         })
@@ -55,6 +57,11 @@ void hideUnderDialogs(stage::Node& part) {
                           if (*shown) part.setVisible(**shown);
                           shown->reset();
                         }));
+}
+
+bool dimsWhatIsBelow(const qv::dialog::Dialog& dialog) {
+  const auto* ours = dynamic_cast<const AppDialog*>(&dialog);
+  return ours && ours->dimsWhatIsBelow();
 }
 
 }  // namespace morvantelisk

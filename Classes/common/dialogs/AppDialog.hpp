@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "libraries/qv-library/src/Classes/dialog/Dialog.hpp"
 #include "libraries/qv-library/src/Classes/input/BackButtonListener.hpp"
 #include "libraries/qv-library/src/Classes/loader/LayoutBindings.hpp"
@@ -15,9 +17,15 @@ class AppDialog : public qv::dialog::Dialog, public qv::LayoutOwner {
 public:
   bool hitTest(stage::Vec2 world) const override;
 
+  // Whether what lies below stays in view around the dialog, dimmed.
+  bool dimsWhatIsBelow() const { return dims_; }
+
 protected:
   // Has the dialog appear in the middle of the window, with all else dimmed. For `init`.
   void addBackdrop();
+
+private:
+  bool dims_ = false;
 };
 
 // A dialog that Back closes. A close button binds the same handler.
@@ -34,7 +42,12 @@ protected:
 
 // Hides a part of a scene while a dialog is over it, and shows it again as it was. A dialog opens
 // in the middle, over whatever lies there, and a button or a text that peeks out from under its
-// panel would read wrongly or look as if it could be pressed.
-void hideUnderDialogs(stage::Node& part);
+// panel would read wrongly or look as if it could be pressed. With `under`, only beneath the
+// dialogs for which it holds.
+void hideUnderDialogs(stage::Node& part,
+                      std::function<bool(const qv::dialog::Dialog&)> under = nullptr);
+
+// Whether a dialog leaves what is below it in view, dimmed.
+bool dimsWhatIsBelow(const qv::dialog::Dialog& dialog);
 
 }  // namespace morvantelisk

@@ -47,10 +47,12 @@ bool HomeScene::init() {
 
 void HomeScene::onNodeLoaded() {
   scaleToWindow(*backgroundSprite_);
-  // The dialogs are taller than the rows leave room for, and wider than the logo's lettering: each
-  // would cut into them.
-  for (stage::Node* part : {getChildByName("logo"), nodeCenter_, bottomRow_, topBar_}) {
-    hideUnderDialogs(*part);
+  // A dialog opens in the middle, where Play and Continue would peek out from under it. Around one
+  // that dims home the logo and the rows stay in view, and it fits between the rows; the settings
+  // dim nothing and take most of the window, and the rows step aside for them.
+  hideUnderDialogs(*nodeCenter_);
+  for (stage::Node* row : {topBar_, bottomRow_}) {
+    hideUnderDialogs(*row, [](const qv::dialog::Dialog& dialog) { return !dimsWhatIsBelow(dialog); });
   }
   placeTopBar();
   // The menu hides the banner as it unfolds, and however it is folded the banner comes back.

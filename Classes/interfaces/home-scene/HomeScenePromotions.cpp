@@ -13,7 +13,7 @@ namespace {
 using State = stage::Button::State;
 
 constexpr float SecondsBeforeOpening = 0.1f;
-constexpr float ButtonSide = 50;
+constexpr float ButtonSide = 44;
 
 // Blank if the feed has dropped it.
 AppEvent findPromotion(int id) {

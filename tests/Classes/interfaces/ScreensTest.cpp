@@ -1,8 +1,16 @@
 // Every dialog over the scene that opens it, as a player meets it, in each language and shape.
+#include "Classes/common/AppRateManager.hpp"
+#include "Classes/common/Links.hpp"
+#include "Classes/common/TimeStamps.hpp"
+#include "Classes/common/dialogs/AppRateDialog.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
+#include "Classes/common/dialogs/PromoteDialog.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "engine/thirteen/Rehearsal.hpp"
 #include "tests/support/game/HomeTest.hpp"
+#include "tests/support/stage/LoopbackServer.hpp"
+#include "tests/support/stage/StageTest.hpp"
 
 namespace {
 
@@ -19,6 +27,25 @@ protected:
     pressBack();
     run(0.3f);
   }
+
+  // Home under a dialog: dimmed, its rows whole around it, and nothing of it peeking out from
+  // under the panel.
+  void inspectOverHome(const std::string& name) {
+    ASSERT_TRUE(find<HomeScene>());
+    ASSERT_TRUE(find("menuButton")) << "the top bar is gone";
+    ASSERT_TRUE(find("moreGamesButton")) << "the bottom row is gone";
+    EXPECT_FALSE(find("buttonPlay")) << "Play peeks out";
+    inspectScreen(name);
+  }
+
+  void lookOverHome(std::string_view button, const std::string& name) {
+    press(button);
+    inspectOverHome(name);
+    pressBack();
+    run(0.3f);
+  }
+
+  support::LoopbackServer server_;
 };
 
 TEST_F(Screens, EveryDialogAtHomeLeavesWhatIsAroundItWhole) {
@@ -26,26 +53,68 @@ TEST_F(Screens, EveryDialogAtHomeLeavesWhatIsAroundItWhole) {
     awaitScene<HomeScene>();
     runUntil([] { return find<DailyRewardDialog>() != nullptr; });
     run(0.5f);
-    inspectScreen("first-launch" + occasion);
+    inspectOverHome("first-launch" + occasion);
 
     goHome();
     inspectScreen("home" + occasion);
-    lookAt("dailyRewardButton", "daily-count-down" + occasion);
-    lookAt("buttonPlay", "stakes" + occasion);
-    lookAt("freeChipButton", "no-free-chips" + occasion);
-    lookAt("moreGamesButton", "more-games" + occasion);
+    lookOverHome("dailyRewardButton", "daily-count-down" + occasion);
+    lookOverHome("buttonPlay", "stakes" + occasion);
+    lookOverHome("freeChipButton", "no-free-chips" + occasion);
+    lookOverHome("moreGamesButton", "more-games" + occasion);
     press("menuButton");
     inspectScreen("menu" + occasion);
+    // The settings take most of the window, and home's rows step aside for them.
     lookAt("settingsMenuButton", "settings" + occasion);
     pressBack();
     run(0.3f);
-    inspectScreen("exit" + occasion);
+    inspectOverHome("exit" + occasion);
     pressBack();
     run(0.3f);
 
     qv::set<data::Money>(500, UserSeat);
-    lookAt("buttonPlay", "out-of-money" + occasion);
+    lookOverHome("buttonPlay", "out-of-money" + occasion);
+
+    qv::set<data::CanContinue>(true);
+    lookOverHome("buttonPlay", "abandon-game" + occasion);
   });
+}
+
+// What the feed says, the promotion it names, and the asking for a rating, over home with the
+// promotion button in view.
+TEST_F(Screens, TheFeedsDialogsAndTheRatingPromptLeaveHomeWhole) {
+  const std::string picture =
+      server_.serve("/1.png", {.body = support::plainImage(300, 200, stage::colors::Blue).encodePng()});
+  const std::string feed = server_.serve(
+      "/feed", {.body = R"({"Code": -1, "Message": "Tonight's cup", "Url": "https://example.org/cup",
+                           "Info": {"Promotes": [{"ID": 1, "Link": "https://example.org/1", "ImgUrls": [")" +
+                        picture + R"("]}]}})"});
+  inEveryLanguageAndShape(
+      [&](const std::string& occasion) {
+        awaitScene<HomeScene>();
+        runUntil([] { return find<NotifyDialog>() != nullptr; });
+        run(0.3f);
+        inspectOverHome("notice" + occasion);
+        tap("tryButton");
+        run(0.3f);
+        ASSERT_FALSE(find<NotifyDialog>());
+
+        goHome();
+        runUntil([] { return find("crossPromotionBtn") && find("crossPromotionBtn")->getTag() == 1; });
+        inspectScreen("home-promoted" + occasion);
+        lookOverHome("crossPromotionBtn", "promotion" + occasion);
+        lookOverHome("moreGamesButton", "more-games-promoted" + occasion);
+        lookOverHome("buttonPlay", "stakes-promoted" + occasion);
+
+        Links::getInstance().setAddress(Link::StorePage, "https://store.example/thirteen");
+        qv::set<data::LaunchesOfVersion>(3);
+        qv::set<data::RateAnswer>(AppRate::NotAsked);
+        advanceClock(SecondsPerDay);
+        AppRateManager::getInstance().tryShow();
+        run(0.6f);
+        ASSERT_TRUE(find<AppRateDialog>());
+        inspectOverHome("rate" + occasion);
+      },
+      {.feedUrl = feed});
 }
 
 TEST_F(Screens, EveryDialogAtTheTableLeavesWhatIsAroundItWhole) {

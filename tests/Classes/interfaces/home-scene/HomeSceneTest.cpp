@@ -249,9 +249,15 @@ TEST_F(Home, TheTopRowMovesBelowTheBanner) {
       EXPECT_GE(top, windowTop - banner - 12) << name << " under a banner of " << banner;
     }
   }
-  // The stake chooser takes the banner away, and the row, which would stand lowered below nothing.
+  // The stake chooser takes the banner away, and the row, in view under it, rises to the top.
   press("buttonPlay");
-  for (const char* name : {"menuButton", "layerChip", "soundButton"}) EXPECT_FALSE(find(name));
+  for (const char* name : {"menuButton", "layerChip", "soundButton"}) {
+    ASSERT_TRUE(find(name)) << name;
+    const stage::Node& node = *find(name);
+    const float top = centerOf(node).y + node.getContentSize().height / 2;
+    EXPECT_LE(top, windowTop) << name;
+    EXPECT_GE(top, windowTop - 12) << name << " stands lowered below nothing";
+  }
 }
 
 TEST_F(Home, TheTopRowRisesWhileTheSideMenuHasTakenTheBannerAway) {
