@@ -1,13 +1,15 @@
 #include "app/ResourceCheck.hpp"
 
-#include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "libraries/qv-library/src/Classes/utility/ToString.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/io/ImageHeader.hpp"
 #include "platform/stage/io/PropertyList.hpp"
 #include "platform/stage/layout/LayoutFile.hpp"
+#include "platform/stage/layout/LayoutReader.hpp"
 #include "platform/stage/render/Font.hpp"
 #include "platform/stage/render/View.hpp"
 
@@ -16,56 +18,36 @@ namespace {
 
 using stage::files;
 
-// Every layout that the screens read, and the styles that they share.
-constexpr std::array Layouts{"Styles",
-                             "common/AppRateDialog",
-                             "common/BettingDialog",
-                             "common/DailyRewardDialog",
-                             "common/ExitDialog",
-                             "common/ExpandedMenu",
-                             "common/InfoDialog",
-                             "common/LogoMRVK",
-                             "common/MoneyDialog",
-                             "common/MoreGamesDialog",
-                             "common/MoreGamesNode",
-                             "common/NotifyDialog",
-                             "common/PromoteDialog",
-                             "common/PromotionButton",
-                             "common/WaitingSprite",
-                             "debug-scene/EditorDialog",
-                             "debug-scene/PlayerInfo",
-                             "game-scene-mrvk/Avatar",
-                             "game-scene-mrvk/BottomPlayer",
-                             "game-scene-mrvk/ControlPanel",
-                             "game-scene-mrvk/FinishingAnimation",
-                             "game-scene-mrvk/GameScene",
-                             "game-scene-mrvk/LeftPlayer",
-                             "game-scene-mrvk/RankingBoard",
-                             "game-scene-mrvk/RankingRow",
-                             "game-scene-mrvk/RightPlayer",
-                             "game-scene-mrvk/TopPlayer",
-                             "game-scene-mrvk/UserPlayer",
-                             "home-scene/HomeScene",
-                             "home-scene/layers/CrossPromotionLayer",
-                             "home-scene/layers/StatisticsDialog",
-                             "settings-dialog/SettingsDialog",
-                             "shop-dialog/CardStyleItem"};
+struct ExpectedLayout {
+  const char* name;
+  // What the screen that reads it makes of it. Another screen's layout reads as well as its own.
+  const char* rootClass;
+};
 
-constexpr std::array LanguageCodes{"en", "vi"};
+// Every layout of the game, the styles among them, as the build found them.
+constexpr ExpectedLayout Layouts[] = {
+#include "LayoutRoots.inc"
+};
+
+constexpr const char* LanguageCodes[] = {"en", "vi"};
 
 [[noreturn]] void refuse(const std::string& file, const std::string& why) {
   throw stage::StartupError("the game's resource " + file + " is " + why);
 }
 
-void checkLayouts() {
-  for (const std::string name : Layouts) {
-    if (!files().exists(name + ".xml")) refuse(name + ".xml", "missing");
+std::vector<stage::LayoutElement> checkLayouts() {
+  std::vector<stage::LayoutElement> layouts;
+  for (const auto& [name, rootClass] : Layouts) {
+    const std::string file = qv::toString(name, ".xml");
+    if (!files().exists(file)) refuse(file, "missing");
     try {
-      stage::parseLayoutFile(name);
+      layouts.push_back(stage::parseLayoutFile(name));
     } catch (const stage::LayoutError&) {
-      refuse(name + ".xml", "damaged");
+      refuse(file, "damaged");
     }
+    if (layouts.back().className != rootClass) refuse(file, "damaged");
   }
+  return layouts;
 }
 
 void checkStringTables() {
@@ -84,30 +66,51 @@ void checkFonts() {
 }
 
 // The sheets are numbered from 0, and each says how many there are, so that a lost one is told
-// wherever it stood, the last among them.
-void checkSheets() {
+// wherever it stood, the last among them, and which one it is, so that one in the place of another
+// is told too. Returns the names of their frames.
+std::set<std::string> checkSheets() {
+  std::set<std::string> frames;
   int count = 1;
   for (int index = 0; index < count; ++index) {
     const std::string sheet = qv::toString("pack-", index, ".plist");
     const std::string picture = qv::toString("pack-", index, ".png");
     if (!files().exists(sheet)) refuse(sheet, "missing");
     const stage::Value description = stage::parsePropertyList(files().read(sheet));
-    if (description["frames"].asMap().empty() || description["sheets"].asInt() < 1) {
+    const stage::ValueMap& named = description["frames"].asMap();
+    if (named.empty() || description["sheets"].asInt() < 1 || description["sheet"].isNull() ||
+        description["sheet"].asInt() != index) {
       refuse(sheet, "damaged");
     }
     if (index == 0) count = description["sheets"].asInt();
+    for (const auto& [name, place] : named) frames.insert(name);
     if (!files().exists(picture)) refuse(picture, "missing");
     if (!stage::readImageHeader(files().read(picture))) refuse(picture, "damaged");
   }
+  return frames;
+}
+
+// Every picture that a layout or a style takes from the sheets loaded at start is on one of them.
+void checkFramesNamed(const stage::LayoutElement& element, const std::set<std::string>& frames) {
+  for (const stage::Property& property : element.properties) {
+    if (!stage::takesPicture(property.name)) continue;
+    const stage::ImageName image = stage::parseImageName(property.text);
+    const bool fromTheSheets =
+        image.source == stage::ImageSource::SpriteFrame && image.sheet.empty();
+    if (fromTheSheets && !image.name.empty() && !frames.contains(image.name)) {
+      refuse(image.name, "missing");
+    }
+  }
+  for (const stage::LayoutElement& child : element.children) checkFramesNamed(child, frames);
 }
 
 }  // namespace
 
 void checkResources() {
-  checkLayouts();
+  const std::vector<stage::LayoutElement> layouts = checkLayouts();
   checkStringTables();
   checkFonts();
-  checkSheets();
+  const std::set<std::string> frames = checkSheets();
+  for (const stage::LayoutElement& layout : layouts) checkFramesNamed(layout, frames);
 }
 
 }  // namespace morvantelisk

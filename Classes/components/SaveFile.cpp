@@ -19,19 +19,19 @@ namespace fs = std::filesystem;
 using nlohmann::json;
 
 // Reasons that may be gone a moment later: a process with too many files open, a busy disk.
-constexpr int PassingErrors[] = {EINTR, EAGAIN, EBUSY, EIO, EMFILE, ENFILE, ENOMEM};
+constexpr int ErrorsWorthRetrying[] = {EINTR, EAGAIN, EBUSY, EIO, EMFILE, ENFILE, ENOMEM};
 constexpr int ReadTries = 4;
 constexpr std::chrono::milliseconds FirstPauseBetweenReads{20};
 
-bool mayPass(int error) {
-  return std::ranges::find(PassingErrors, error) != std::end(PassingErrors);
+bool isWorthRetrying(int error) {
+  return std::ranges::find(ErrorsWorthRetrying, error) != std::end(ErrorsWorthRetrying);
 }
 
 // The stored bytes, or nothing if there is no file.
 std::optional<std::string> readStored(const std::string& path) {
   stage::FileContents contents = stage::files().readStored(path);
   auto pause = FirstPauseBetweenReads;
-  for (int tries = 1; tries < ReadTries && mayPass(contents.error); ++tries, pause *= 2) {
+  for (int tries = 1; tries < ReadTries && isWorthRetrying(contents.error); ++tries, pause *= 2) {
     std::this_thread::sleep_for(pause);
     contents = stage::files().readStored(path);
   }

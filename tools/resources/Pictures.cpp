@@ -77,7 +77,7 @@ void buildSheets(Workshop& workshop, const std::vector<Path>& pictures) {
     inParallel(sheets.size(), [&](auto i) {
       const std::string stem = "pack-" + std::to_string(i);
       store(out / (stem + ".png"), draw(sheets[i]).encodePng());
-      store(out / (stem + ".plist"), describe(sheets[i], sheets.size()));
+      store(out / (stem + ".plist"), describe(sheets[i], i, sheets.size()));
     });
   });
   for (const Path& file : filesBelow(packed)) {

@@ -73,14 +73,16 @@ stage::Image draw(const Sheet& sheet) {
   return page;
 }
 
-std::string describe(const Sheet& sheet, std::size_t sheetCount) {
+std::string describe(const Sheet& sheet, std::size_t index, std::size_t sheetCount) {
   stage::ValueMap frames;
   for (const auto& [name, image, x, y, lettering] : sheet) {
     stage::ValueMap place{{"x", x}, {"y", y}, {"width", image.width()}, {"height", image.height()}};
     if (lettering > 0) place["lettering"] = lettering;
     frames[name] = std::move(place);
   }
-  return stage::writePropertyList({{"frames", frames}, {"sheets", static_cast<int>(sheetCount)}});
+  return stage::writePropertyList({{"frames", frames},
+                                   {"sheet", static_cast<int>(index)},
+                                   {"sheets", static_cast<int>(sheetCount)}});
 }
 
 }  // namespace resources

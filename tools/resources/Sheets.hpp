@@ -29,8 +29,9 @@ std::vector<Sheet> pack(std::vector<Frame> frames);
 // neighbour or the empty sheet.
 stage::Image draw(const Sheet& sheet);
 
-// The property list that tells the game where the frames are, and how small their lettering is,
-// and how many sheets there are in all, so that a lost last sheet can be told from none.
-std::string describe(const Sheet& sheet, std::size_t sheetCount);
+// The property list that tells the game where the frames are, and how small their lettering is;
+// how many sheets there are in all, so that a lost last sheet can be told from none; and which of
+// them this is, so that one put in the place of another is told too.
+std::string describe(const Sheet& sheet, std::size_t index, std::size_t sheetCount);
 
 }  // namespace resources

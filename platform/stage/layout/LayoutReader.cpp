@@ -1,5 +1,6 @@
 #include "platform/stage/layout/LayoutReader.hpp"
 
+#include <algorithm>
 #include <sstream>
 
 #include "platform/stage/core/Log.hpp"
@@ -12,6 +13,9 @@ namespace {
 const std::string StylesFile = "Styles";
 constexpr std::string_view CustomPrefix = "custom.";
 constexpr std::string_view FilePrefix = "file:";
+// Those by which a sprite and a button take their pictures.
+constexpr std::string_view PictureProperties[] = {"frame", "normalSpriteFrame",
+                                                  "pressedSpriteFrame", "disabledSpriteFrame"};
 
 // Deeper than this, a layout or a style includes itself.
 constexpr int MaxDepth = 32;
@@ -127,14 +131,23 @@ const LayoutElement& LayoutReader::findStyle(const Property& property, const std
   return *found;
 }
 
-ImageName LayoutReader::readImageName(const Property& property) {
-  const std::string& text = property.text;
+ImageName parseImageName(const std::string& text) {
   if (text.starts_with(FilePrefix)) return {text.substr(FilePrefix.size()), ImageSource::File};
   const std::size_t colon = text.find(':');
   if (colon == std::string::npos) return {text};
-  const std::string sheet = text.substr(0, colon);
-  if (loadedSheets_.insert(sheet).second) spriteFrames().addSheet(sheet);
-  return {text.substr(colon + 1)};
+  return {.name = text.substr(colon + 1), .sheet = text.substr(0, colon)};
+}
+
+bool takesPicture(std::string_view propertyName) {
+  return std::ranges::find(PictureProperties, propertyName) != std::end(PictureProperties);
+}
+
+ImageName LayoutReader::readImageName(const Property& property) {
+  ImageName image = parseImageName(property.text);
+  if (!image.sheet.empty() && loadedSheets_.insert(image.sheet).second) {
+    spriteFrames().addSheet(image.sheet);
+  }
+  return image;
 }
 
 }  // namespace stage

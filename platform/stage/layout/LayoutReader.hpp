@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/stage/layout/LayoutFile.hpp"
@@ -14,7 +15,15 @@ namespace stage {
 struct ImageName {
   std::string name;
   ImageSource source = ImageSource::SpriteFrame;
+  // For a frame of a sheet that is not loaded at start-up.
+  std::string sheet;
 };
+
+// The picture that a property's text names, as docs/layouts.md writes it.
+ImageName parseImageName(const std::string& text);
+
+// Whether a property of that name takes a picture: a sprite's frame, a button's face in each state.
+bool takesPicture(std::string_view propertyName);
 
 // Builds the nodes that a layout file describes; docs/layouts.md has the format.
 //

@@ -38,7 +38,7 @@ protected:
     files().setWritablePath(folder.path());
     files().setEncoding(std::make_shared<ResourceEncoding>(settings::ResourceKey));
     files().setReadFault(fault);
-    store().initialize();
+    preferences().initialize();
   }
 
   void restartWith(const std::string& document) {
@@ -46,7 +46,7 @@ protected:
     restart();
   }
 
-  static Preferences& store() { return Preferences::getInstance(); }
+  static Preferences& preferences() { return Preferences::getInstance(); }
   static std::string stored() { return stage::readFile(getSaveFilePath()).value_or(""); }
   static std::string document() { return files().getDecryptSave(stored()); }
   static long long money() { return qv::get<data::Money>(UserSeat); }
@@ -208,7 +208,7 @@ TEST_F(Store, WritesCutShortLeaveNothingBehindForTheNextStart) {
 TEST_F(Store, AFileCutOrAlteredAtAnyPositionStillLetsTheGameStart) {
   qv::set<data::Money>(2500, UserSeat);
   qv::set<data::StakeLevel>(14);
-  store().saveGame(PointMode::CountCard, game());
+  preferences().saveGame(PointMode::CountCard, game());
   const std::string whole = stored();
   for (std::size_t at = 0; at < whole.size(); ++at) {
     std::string altered = whole;
@@ -219,7 +219,7 @@ TEST_F(Store, AFileCutOrAlteredAtAnyPositionStillLetsTheGameStart) {
       restart();
       ASSERT_THAT(money(), testing::AnyOf(2500, 100'000)) << at;
       ASSERT_LT(qv::get<data::StakeLevel>(), StakeCount) << at;
-      ASSERT_TRUE(store().hasSavedGame(PointMode::CountCard) || !qv::get<data::CanContinue>())
+      ASSERT_TRUE(preferences().hasSavedGame(PointMode::CountCard) || !qv::get<data::CanContinue>())
           << at;
     }
   }
@@ -248,7 +248,7 @@ TEST_F(Store, AFailedWriteKeepsAWholeFileAndIsTriedAgain) {
 TEST_F(Store, AProcessKilledWhileItWritesLeavesTheOldOrTheNewDocument) {
   std::mt19937 random(7);
   qv::set<data::Money>(0, UserSeat);
-  store().saveGame(PointMode::CountCard, game());
+  preferences().saveGame(PointMode::CountCard, game());
   for (int kills = 0; kills < 60; ++kills) {
     int steps[2];
     ASSERT_EQ(pipe(steps), 0);
@@ -267,7 +267,7 @@ TEST_F(Store, AProcessKilledWhileItWritesLeavesTheOldOrTheNewDocument) {
     close(steps[1]);
 
     restart();
-    ASSERT_TRUE(store().hasSavedGame(PointMode::CountCard));
+    ASSERT_TRUE(preferences().hasSavedGame(PointMode::CountCard));
     ASSERT_THAT(money(), testing::AllOf(testing::Ge(before), testing::Ne(100'000)));
   }
   EXPECT_GT(money(), 0);
@@ -275,14 +275,14 @@ TEST_F(Store, AProcessKilledWhileItWritesLeavesTheOldOrTheNewDocument) {
 
 TEST_F(Store, GamesOfTheScoreAndCountCardModesAreKept) {
   for (const auto mode : {PointMode::Score, PointMode::Casino, PointMode::CountCard}) {
-    store().saveGame(mode, game(mode));
+    preferences().saveGame(mode, game(mode));
   }
-  store().clearSavedGame(PointMode::Score);
-  EXPECT_EQ(store().getLastSavedGame(PointMode::Score), nullptr);
+  preferences().clearSavedGame(PointMode::Score);
+  EXPECT_EQ(preferences().getLastSavedGame(PointMode::Score), nullptr);
   restart();
-  EXPECT_FALSE(store().hasSavedGame(PointMode::Casino));
+  EXPECT_FALSE(preferences().hasSavedGame(PointMode::Casino));
   EXPECT_TRUE(qv::get<data::CanContinue>());
-  EXPECT_EQ(store().getLastSavedGame(PointMode::Score)->toString(),
+  EXPECT_EQ(preferences().getLastSavedGame(PointMode::Score)->toString(),
             game(PointMode::Score).toString());
   EXPECT_THAT(
       qv::get<data::SavedCountCardGame>(),
@@ -329,7 +329,7 @@ TEST_F(Store, ARecordThatCannotBePlayedIsNoGameAndCostsNoFine) {
     json record = json::parse(game().toString());
     record.merge_patch(patch);
     restartWith(json{{"20", "1"}, {"21", record.dump()}}.dump());
-    EXPECT_EQ(store().hasSavedGame(PointMode::CountCard), playable) << patch;
+    EXPECT_EQ(preferences().hasSavedGame(PointMode::CountCard), playable) << patch;
     EXPECT_EQ(qv::get<data::CanContinue>(), playable) << patch;
   }
 }

@@ -4,10 +4,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BuildSettings.hpp"
 #include "Classes/common/dialogs/AppDialog.hpp"
+#include "app/encoding/ResourceEncoding.hpp"
 #include "libraries/qv-library/src/Classes/utility/ToString.hpp"
+#include "platform/stage/io/File.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/io/Link.hpp"
+#include "platform/stage/io/PropertyList.hpp"
 #include "platform/stage/render/View.hpp"
 #include "tests/support/game/HomeTest.hpp"
 
@@ -84,6 +88,60 @@ TEST_F(DamagedResources, ALostLastSheetIsMissingLikeAnyOther) {
   EXPECT_THAT(
       [this] { launch({.beforeStart = [this] { stage::files().setResourceRoot(copy_.path()); }}); },
       ThrowsMessage<stage::StartupError>(HasSubstr(sheet + " is missing")));
+  log.takeAssertions();
+}
+
+// Files that read well but belong elsewhere: the layout of another screen, whose root is another
+// class, and the frames of another sheet, which lie in another picture.
+TEST_F(DamagedResources, AFileInThePlaceOfAnotherIsDamaged) {
+  struct Swap {
+    std::string replaced;
+    std::string by;
+    bool both = false;
+  };
+  for (const auto& [replaced, by, both] :
+       {Swap{"home-scene/HomeScene.xml", "common/InfoDialog.xml"},
+        Swap{"common/BettingDialog.xml", "common/ExitDialog.xml"},
+        Swap{"game-scene-mrvk/RankingRow.xml", "game-scene-mrvk/Avatar.xml"},
+        Swap{"pack-0.plist", "pack-1.plist"}, Swap{"pack-0.plist", "pack-1.plist", true}}) {
+    launchOnCopy();
+    const std::string replacedFile = stage::files().fullPath(replaced);
+    const std::string byFile = stage::files().fullPath(by);
+    ASSERT_FALSE(replacedFile.empty() || byFile.empty()) << replaced << ", " << by;
+    const std::string bytes = stage::readFile(replacedFile).value();
+    fs::copy_file(byFile, replacedFile, fs::copy_options::overwrite_existing);
+    if (both) std::ofstream(byFile, std::ios::binary) << bytes;
+    quit();
+    EXPECT_THAT(
+        [this] {
+          launch({.beforeStart = [this] { stage::files().setResourceRoot(copy_.path()); }});
+        },
+        ThrowsMessage<stage::StartupError>(HasSubstr(replaced + " is damaged")))
+        << by << (both ? " and back" : "");
+    log.takeAssertions();
+  }
+}
+
+TEST_F(DamagedResources, AFrameThatALayoutNamesAndNoSheetHoldsIsMissing) {
+  launchOnCopy();
+  const std::string lost = "panel.png";
+  const ResourceEncoding encoding(settings::ResourceKey);
+  int holders = 0;
+  for (int index = 0;; ++index) {
+    const std::string sheet = stage::files().fullPath(qv::toString("pack-", index, ".plist"));
+    if (sheet.empty()) break;
+    stage::ValueMap description = stage::parsePropertyList(stage::files().read(sheet));
+    stage::ValueMap frames = description["frames"].asMap();
+    holders += static_cast<int>(frames.erase(lost));
+    description["frames"] = std::move(frames);
+    std::ofstream(sheet, std::ios::binary)
+        << encoding.encryptData(stage::writePropertyList(description));
+  }
+  ASSERT_EQ(holders, 1);
+  quit();
+  EXPECT_THAT(
+      [this] { launch({.beforeStart = [this] { stage::files().setResourceRoot(copy_.path()); }}); },
+      ThrowsMessage<stage::StartupError>(HasSubstr(lost + " is missing")));
   log.takeAssertions();
 }
 
