@@ -61,6 +61,28 @@ void playouts(benchmark::State& run) {
 BENCHMARK(playouts);
 BENCHMARK(playouts)->Threads(4)->UseRealTime();
 
+// The engine's random move as it was made before its pass learnt from the list whether the seat
+// could have beaten the table and listed the moves again to find out, and before the list skipped
+// the filter for owed cards with nothing owed.
+[[gnu::flatten]] void playRandomMoveListingTwice(State& state) {
+  const unsigned seat = state.getNextPlayerIndex();
+  const CardCollection required = state.getRequiredCollection();
+  const CardCollection owed =
+      state.getCollection(seat).contains(required) ? required : CardCollection();
+  StaticVector<CardCollection, State::MostPrunedMoves> moves;
+  state.findMoves(
+      seat,
+      [&](const Action& move) {
+        if (move.getCollection().contains(owed)) moves.push_back(move.getCollection());
+      },
+      find_optimized_tag());
+  if (moves.empty()) return state.pass(seat);
+
+  std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
+  // `play` refuses what the engine's move refuses, and its pass lists the moves once more.
+  state.play(seat, Action(moves[moves.size() == 1 ? 0 : choose(ThreadRandom::get().playout)]));
+}
+
 // Each game must come out as the engine's does, or the comparison means nothing.
 void playoutsListingTwice(benchmark::State& run) {
   for (std::uint32_t deal = 0; deal < 256; ++deal) {
@@ -69,11 +91,11 @@ void playoutsListingTwice(benchmark::State& run) {
     setRandomSeed(deal);
     while (!engine.isOver()) engine.playRandomMove();
     setRandomSeed(deal);
-    while (!before.isOver()) before.playRandomMoveListingTwice();
+    while (!before.isOver()) playRandomMoveListingTwice(before);
     if (engine != before) return run.SkipWithError("the two ways of moving played apart");
   }
   setRandomSeed(std::nullopt);
-  randomGames<[](State& state) { state.playRandomMoveListingTwice(); }>(run);
+  randomGames<[](State& state) { playRandomMoveListingTwice(state); }>(run);
 }
 BENCHMARK(playoutsListingTwice);
 

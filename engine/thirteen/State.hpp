@@ -96,10 +96,6 @@ public:
   // A uniform choice from the seat's pruned list, without an allocation.
   void playRandomMove(unsigned seat);
   void playRandomMove() { playRandomMove(nextPlayer_); }
-  // The same move, made as it was before its pass learnt from the list whether the seat could have
-  // beaten the table and listed the moves again to find out, and before the list skipped the filter
-  // for owed cards with nothing owed. Kept only to measure against.
-  void playRandomMoveListingTwice();
   void applyRandomAction() override { playRandomMove(); }
 
   // Ends and scores the game if a hand wins outright; among several, the first from `firstPlayer`.
@@ -120,8 +116,6 @@ private:
     return getCollection(nextPlayer_).contains(required_) ? required_ : CardCollection();
   }
 
-  template <bool ListOnce>
-  void makeRandomMove(unsigned seat);
   // `play` of a move that is not refused, told whether the hand could beat the table where that is
   // known already.
   void makeMove(unsigned seat, const Action& action, core::EventVector* events,
