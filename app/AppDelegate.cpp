@@ -33,7 +33,7 @@ struct Package {
   const char* name;
 };
 
-constexpr stage::EnumTable<ResourcesPackage, Package, ResourcesPackageCount> Packages{{
+constexpr stage::EnumTable<ResourcesPackage, Package> Packages{{
     {ResourcesPackage::Low, {1, "iphone"}},
     {ResourcesPackage::High, {2, "iphonehd"}},
     {ResourcesPackage::Highest, {4, "ipadhd"}},

@@ -73,7 +73,8 @@ long long forgiveDebt() {
 }
 
 long long afterFine(long long money, long long fine) {
-  if (money <= 0 || fine <= 0) return money;
+  if (money <= 0) return 0;
+  if (fine <= 0) return money;
   return std::max(money - fine, 0LL);
 }
 

@@ -36,7 +36,8 @@ long long addMoney(unsigned seat, long long change);
 // never let close. Returns the user's money, which is then 0 or more.
 long long forgiveDebt();
 
-// What is left of `money` after a fine: never less than 0, nor more than there was.
+// What is left of `money` after a fine: never less than 0, and no more than there was, save that
+// a debt, which is forgiven outside a table anyway, leaves 0.
 long long afterFine(long long money, long long fine);
 
 }  // namespace morvantelisk

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -33,8 +32,6 @@ enum class SoundEffect {
   Draw,
   DrawQuickly,
 };
-inline constexpr std::size_t SoundEffectCount =
-    static_cast<std::size_t>(SoundEffect::DrawQuickly) + 1;
 
 enum class BackgroundMusic { Calm };
 

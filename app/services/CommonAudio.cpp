@@ -12,7 +12,7 @@ namespace {
 using stage::mixer;
 
 // Silence is a sound of its own, and has no file.
-constexpr stage::EnumTable<SoundEffect, const char*, SoundEffectCount> EffectFiles{{
+constexpr stage::EnumTable<SoundEffect, const char*> EffectFiles{{
     {SoundEffect::ButtonClick, "button_click.mp3"},
     {SoundEffect::Deal, "chia_bai.mp3"},
     {SoundEffect::Win, "win.mp3"},

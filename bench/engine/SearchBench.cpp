@@ -64,6 +64,28 @@ void playouts(benchmark::State& run) {
 BENCHMARK(playouts);
 BENCHMARK(playouts)->Threads(4)->UseRealTime();
 
+// The engine's random move as it was made before its pass learnt from the list whether the seat
+// could have beaten the table and listed the moves again to find out, and before the list skipped
+// the filter for owed cards with nothing owed.
+[[gnu::flatten]] void playRandomMoveListingTwice(State& state) {
+  const unsigned seat = state.getNextPlayerIndex();
+  const CardCollection required = state.getRequiredCollection();
+  const CardCollection owed =
+      state.getCollection(seat).contains(required) ? required : CardCollection();
+  StaticVector<CardCollection, State::MostPrunedMoves> moves;
+  state.findMoves(
+      seat,
+      [&](const Action& move) {
+        if (move.getCollection().contains(owed)) moves.push_back(move.getCollection());
+      },
+      find_optimized_tag());
+  if (moves.empty()) return state.pass(seat);
+
+  std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
+  // `play` refuses what the engine's move refuses, and its pass lists the moves once more.
+  state.play(seat, Action(moves[moves.size() == 1 ? 0 : choose(ThreadRandom::get().playout)]));
+}
+
 // The CPU time of this thread, which what else runs on the machine moves far less than the clock.
 double threadSeconds() {
   timespec now{};
@@ -139,7 +161,7 @@ Timed<std::vector<State>> gamesOfTurn(std::uint32_t turn) {
 void playoutsAgainstListingTwice(benchmark::State& run) {
   freshDeal(0);
   inTurns<true>(run, gamesOfTurn<[](State& state) { state.playRandomMove(); }>,
-                gamesOfTurn<[](State& state) { state.playRandomMoveListingTwice(); }>);
+                gamesOfTurn<[](State& state) { playRandomMoveListingTwice(state); }>);
 }
 BENCHMARK(playoutsAgainstListingTwice)->Iterations(400);
 

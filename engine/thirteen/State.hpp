@@ -33,9 +33,11 @@ public:
   PlayerRanking getRanking(unsigned seat) const { return players_[seat].getRanking(); }
   InstantWin getInstantWin(unsigned seat) const { return players_[seat].getInstantWin(); }
   long long getPoints(unsigned seat) const { return players_[seat].getPoints(); }
-  // What the game moves the seat's money by, once it is over: its points, and what was announced
-  // for it without being added to them. That is the penalty of a frozen seat that nobody pays for,
-  // and in count-card mode an instant win's penalties and gain.
+  // What the game pays the seat, in points, once it is over: the sum of the changes that its
+  // events announce for it. That is its points, with what was announced without being added to
+  // them (the penalty of a frozen seat that nobody pays for, and in count-card mode an instant
+  // win's penalties and gain), and less the place points that no event announces (those of the
+  // first out, and of an instant win's losers).
   long long getOutcome(unsigned seat) const;
   // The outcome, which is what the search weighs its moves by.
   float getReward(unsigned seat) const override { return static_cast<float>(getOutcome(seat)); }
@@ -94,10 +96,6 @@ public:
   // A uniform choice from the seat's pruned list, without an allocation.
   void playRandomMove(unsigned seat);
   void playRandomMove() { playRandomMove(nextPlayer_); }
-  // The same move, made as it was before its pass learnt from the list whether the seat could have
-  // beaten the table and listed the moves again to find out, and before the list skipped the filter
-  // for owed cards with nothing owed. Kept only to measure against.
-  void playRandomMoveListingTwice();
   void applyRandomAction() override { playRandomMove(); }
 
   // Ends and scores the game if a hand wins outright; among several, the first from `firstPlayer`.
@@ -118,8 +116,6 @@ private:
     return getCollection(nextPlayer_).contains(required_) ? required_ : CardCollection();
   }
 
-  template <bool ListOnce>
-  void makeRandomMove(unsigned seat);
   // `play` of a move that is not refused, told whether the hand could beat the table where that is
   // known already.
   void makeMove(unsigned seat, const Action& action, core::EventVector* events,

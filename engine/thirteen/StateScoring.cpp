@@ -55,16 +55,20 @@ public:
     announceEnd(winner, gain + fragmentTotal);
   }
 
-  // What the settlement announced for the seat and left out of its points.
-  static long long unpaid(const State& state, unsigned seat) {
+  // How far the events' changes for the seat differ from its points: by what they announced and
+  // left out of the points, and by the place points that came without an event.
+  static long long paidBeyondPoints(const State& state, unsigned seat) {
     using enum PlayerRanking;
     const PlayerRanking ranking = state.getRanking(seat);
     if (ranking == Frozen) {
       const auto isPayer = [&](unsigned other) { return state.getRanking(other) == Compensating; };
       return std::ranges::any_of(Seats, isPayer) ? 0 : owed(state, seat);
     }
-    // Where rankings earn points, an instant win is settled in points alone.
-    if (Points::RewardsRanking) return 0;
+    // Where rankings earn points, an instant win is settled in points alone. The winner's gain
+    // announces its place points; those of the first out and of an instant win's losers are not.
+    if (Points::RewardsRanking) {
+      return ranking == First || ranking == InstantLoser ? -points::forRanking<Points>(ranking) : 0;
+    }
     if (ranking == InstantLoser) return owed(state, seat);
     long long gain = 0;
     if (ranking == InstantWinner) {
@@ -156,7 +160,7 @@ private:
 
 long long State::getOutcome(unsigned seat) const {
   return getPoints(seat) + points::visit(pointMode_, [&]<class Points>(Points) {
-           return Settlement<Points>::unpaid(*this, seat);
+           return Settlement<Points>::paidBeyondPoints(*this, seat);
          });
 }
 

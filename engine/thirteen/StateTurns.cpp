@@ -31,22 +31,11 @@ void State::makeMove(unsigned seat, const Action& action, core::EventVector* eve
 }
 
 // Flattened, since the search spends nearly all its time here.
-template <bool ListOnce>
-[[gnu::flatten]] void State::makeRandomMove(unsigned seat) {
+[[gnu::flatten]] void State::playRandomMove(unsigned seat) {
   StaticVector<CardCollection, MostPrunedMoves> moves;
-  if constexpr (ListOnce) {
-    findMoves(
-        seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
-        find_optimized_tag());
-  } else {
-    // As the list was made then: through the filter for owed cards, even with nothing owed.
-    findMoves(
-        seat,
-        [&, owed = getOwedCards()](const Action& move) {
-          if (move.getCollection().contains(owed)) moves.push_back(move.getCollection());
-        },
-        find_optimized_tag());
-  }
+  findMoves(
+      seat, [&](const Action& move) { moves.push_back(move.getCollection()); },
+      find_optimized_tag());
   if (moves.empty()) return pass(seat);
 
   std::uniform_int_distribution<unsigned> choose(0, moves.size() - 1);
@@ -54,16 +43,12 @@ template <bool ListOnce>
   // A seat that has not passed in this round is offered the pass only when it owes no cards, and
   // then its list is the one that says whether it could beat the table: anything after the pass
   // would. A seat that passed before has a shorter list, and its pass works the answer out.
-  const bool complete = ListOnce && !isPassed(seat);
+  const bool complete = !isPassed(seat);
   // Nor is the move of such a seat one to refuse, while the seat plays on: the game is not over,
   // and the list offers the pass only on cards to beat.
   if (!(complete && !isFinished(seat)) && refuses(chosen)) return;
   makeMove(seat, chosen, nullptr, complete ? std::optional(moves.size() > 1) : std::nullopt);
 }
-
-[[gnu::flatten]] void State::playRandomMove(unsigned seat) { makeRandomMove<true>(seat); }
-
-[[gnu::flatten]] void State::playRandomMoveListingTwice() { makeRandomMove<false>(nextPlayer_); }
 
 void State::putDown(unsigned seat, CardCollection cards, core::EventVector* events) {
   const CardCollection beaten = std::exchange(table_, cards);

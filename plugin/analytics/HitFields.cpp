@@ -9,7 +9,7 @@ namespace halvoren::plugin::analytics {
 namespace {
 
 // The screen's name goes as a custom dimension.
-constexpr stage::EnumTable<Field, const char*, FieldCount> FieldNames{{
+constexpr stage::EnumTable<Field, const char*> FieldNames{{
     {Field::CustomDimension, "cd"},
     {Field::CustomMetric, "cm"},
     {Field::HitType, "t"},

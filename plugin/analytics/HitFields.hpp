@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <map>
 #include <string>
 
@@ -35,7 +34,6 @@ enum class Field {
   EventValue,
   ScreenName,
 };
-inline constexpr std::size_t FieldCount = static_cast<std::size_t>(Field::ScreenName) + 1;
 
 // "&ec" for the event category; "&cm12" for custom metric 12.
 std::string keyOf(Field field);

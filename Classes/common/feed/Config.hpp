@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "BuildSettings.hpp"
@@ -15,8 +14,6 @@ namespace morvantelisk {
 
 // Sets of pictures, at one, two and four pixels a point.
 enum class ResourcesPackage { Low, High, Highest };
-inline constexpr std::size_t ResourcesPackageCount =
-    static_cast<std::size_t>(ResourcesPackage::Highest) + 1;
 
 // The game's fixed values, and what the last feed said.
 class Config {

@@ -59,8 +59,9 @@ void GameScene_MRVK::gameOver() {
   betweenGames_ = true;
   fadeOutSpecialBanner();  // No lead follows to do it, and it would lie on the results.
 
+  // Every table moves money, and every game's end forgives a debt.
+  const long long money = forgiveDebt();
   if (pointMode_ == PointMode::CountCard) {
-    const long long money = forgiveDebt();
     updateMoney();
     if (money < getCurrentStake()) {
       gameOverSprite->setVisible(true);

@@ -52,7 +52,8 @@ void HomeScene::onNodeLoaded() {
   // dim nothing and take most of the window, and the rows step aside for them.
   hideUnderDialogs(*nodeCenter_);
   for (stage::Node* row : {topBar_, bottomRow_}) {
-    hideUnderDialogs(*row, [](const qv::dialog::Dialog& dialog) { return !dimsWhatIsBelow(dialog); });
+    hideUnderDialogs(*row,
+                     [](const qv::dialog::Dialog& dialog) { return !dimsWhatIsBelow(dialog); });
   }
   placeTopBar();
   // The menu hides the banner as it unfolds, and however it is folded the banner comes back.

@@ -14,7 +14,7 @@ namespace {
 void writeToStandardError(const LogEntry& entry) {
   static const bool showDebug = std::getenv("MORVANTELISK_DEBUG") != nullptr;
   if (entry.level == LogLevel::Debug && !showDebug) return;
-  constexpr EnumTable<LogLevel, const char*, LogLevelCount> Names{{
+  constexpr EnumTable<LogLevel, const char*> Names{{
       {LogLevel::Debug, "debug"},
       {LogLevel::Info, "info"},
       {LogLevel::Warning, "warning"},

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
 #include <source_location>
 #include <sstream>
@@ -10,7 +9,6 @@
 namespace stage {
 
 enum class LogLevel { Debug, Info, Warning, Error };
-inline constexpr std::size_t LogLevelCount = static_cast<std::size_t>(LogLevel::Error) + 1;
 
 struct LogEntry {
   LogLevel level = LogLevel::Info;

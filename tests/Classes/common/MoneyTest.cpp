@@ -43,18 +43,13 @@ TEST(Money, ArithmeticStopsAtTheEndsOfTheRange) {
   EXPECT_EQ(saturatingProduct(Least, -1), Most);
 }
 
-TEST(Money, AFineTakesWhatThereIsAndNeverGives) {
+TEST(Money, AFineTakesWhatThereIsNeverGivesAndLeavesNoDebt) {
   const struct {
     long long money, fine, left;
-  } cases[] = {{100'000, 50'000, 50'000},
-               {7'000, 50'000, 0},
-               {50'000, 50'000, 0},
-               {0, 10'000, 0},
-               {-3'000, 10'000, -3'000},
-               {5'000, -10'000, 5'000},
-               {Least, Most, Least},
-               {Most, Least, Most},
-               {Most, Most, 0}};
+  } cases[] = {
+      {100'000, 50'000, 50'000}, {7'000, 50'000, 0},   {50'000, 50'000, 0},     {0, 10'000, 0},
+      {-3'000, 10'000, 0},       {-3'000, -10'000, 0}, {5'000, -10'000, 5'000}, {Least, Most, 0},
+      {Most, Least, Most},       {Most, Most, 0}};
   for (const auto& [money, fine, left] : cases) {
     EXPECT_EQ(afterFine(money, fine), left) << money << " fined " << fine;
   }

@@ -5,13 +5,16 @@
 #include "Classes/common/Emotion.hpp"
 #include "Classes/common/GameUtils.hpp"
 #include "Classes/common/PlayerProfile.hpp"
-#include "tests/support/game/GameTest.hpp"
+#include "engine/thirteen/ThirteenController.hpp"
+#include "platform/stage/core/Random.hpp"
+#include "tests/support/game/TableTest.hpp"
 
 namespace {
 
 using namespace morvantelisk;
 using namespace stage;
 using Vocabulary = support::GameTest;
+using StickersAtTheTable = support::TableTest;
 
 TEST_F(Vocabulary, EveryPersonaAndStickerHasItsPictureAndName) {
   launch();
@@ -35,28 +38,51 @@ TEST_F(Vocabulary, EveryPersonaAndStickerHasItsPictureAndName) {
   EXPECT_EQ(director().getOverlay().getChildrenCount(), 0u);
 }
 
-// The seats pick a sticker by how glad they are, so each one's gladness is part of the game.
-TEST(Stickers, EachHasItsPictureItsGladnessAndItsPlace) {
-  using namespace emotions;
-  const struct {
-    const Emotion* sticker;
-    const char* picture;
-    int point;
-  } stickers[] = {
-      {Ahhh, "ahhh.png", -1},    {Angry, "angry.png", -2},        {ChongMat, "chongmat.png", -1},
-      {Cry, "cry.png", -1},      {Cry_2, "cry-2.png", 1},         {Cry_3, "cry-3.png", 0},
-      {GG, "gg.png", -1},        {Hehe, "hehe.png", 2},           {Hehe_2, "hehe-2.png", 2},
-      {Hehe_3, "hehe-3.png", 2}, {Killyou, "killyou.png", -2},    {Killyou_2, "killyou-2.png", -1},
-      {Oops, "oops.png", 0},     {Pokerface, "pokerface.png", 0}, {Pudency, "pudency.png", 1},
-      {Sad, "sad.png", -1},      {Sleepy, "sleepy.png", 0},       {Stick, "stick.png", -1},
-      {Sweat, "sweat.png", -1},
+// After its points change a seat shows a sticker of its mood: one of these pictures, by the change.
+TEST(Stickers, ASeatShowsOneThatFitsHowItsPointsChanged) {
+  const std::set<std::string> furious{"angry.png", "killyou.png"};
+  const std::set<std::string> glad{"hehe.png", "hehe-2.png", "hehe-3.png"};
+  const std::pair<int, std::set<std::string>> moods[] = {
+      {-100, furious},
+      {-2, furious},
+      {-1,
+       {"ahhh.png", "chongmat.png", "cry.png", "gg.png", "killyou-2.png", "sad.png", "stick.png",
+        "sweat.png"}},
+      {0, {"cry-3.png", "oops.png", "pokerface.png", "sleepy.png"}},
+      {1, {"cry-2.png", "pudency.png"}},
+      {2, glad},
+      {100, glad},
   };
-  for (unsigned id = 0; id < std::size(stickers); ++id) {
-    const auto& [sticker, picture, point] = stickers[id];
-    EXPECT_EQ(sticker->getId(), id) << picture;
-    EXPECT_EQ(sticker->getTextureName(), picture);
-    EXPECT_EQ(sticker->getEmotionPoint(), point) << picture;
+  stage::randomEngine().seed(1);
+  for (const auto& [change, pictures] : moods) {
+    std::set<std::string> shown;
+    for (int draw = 0; draw < 300; ++draw) {
+      shown.insert(emotions::getRandomEmotion(static_cast<signed char>(change))->getTextureName());
+    }
+    EXPECT_EQ(shown, pictures) << change;
   }
+}
+
+// The user goes out and wins 5 points, from seats that lose 2, 2 and 1.
+TEST_F(StickersAtTheTable, TheWinnerGrinsAndTheLosersSulkByWhatTheyLost) {
+  launch();
+  qv::set<data::RateAnswer>(AppRate::Declined);
+  openTableAt(thirteen::hands("Ah", "4s 5s", "6s 8s", "9s"));
+  playCards(thirteen::cards("Ah"));
+  ASSERT_TRUE(runUntil([] { return currentState().isOver() && !eventQueue().getNextEvent(); }));
+  const auto shownIn = [](std::string_view seat) -> std::string {
+    const Node* container = findIn(seat, "emotionContainer");
+    if (!container || container->getChildrenCount() != 1) return "no sticker";
+    const auto* sticker = dynamic_cast<const Sprite*>(container->getChildren().front().get());
+    return sticker ? sticker->getSpriteFrame().name : "no picture";
+  };
+  using testing::AnyOf;
+  EXPECT_THAT(shownIn("player0"), AnyOf("hehe.png", "hehe-2.png", "hehe-3.png"));
+  for (const char* seat : {"player1", "player2"}) {
+    EXPECT_THAT(shownIn(seat), AnyOf("angry.png", "killyou.png")) << seat;
+  }
+  EXPECT_THAT(shownIn("player3"), AnyOf("ahhh.png", "chongmat.png", "cry.png", "gg.png",
+                                        "killyou-2.png", "sad.png", "stick.png", "sweat.png"));
 }
 
 TEST_F(Vocabulary, VipTablesHoldAtTheirEdges) {

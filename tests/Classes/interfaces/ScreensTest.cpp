@@ -82,12 +82,13 @@ TEST_F(Screens, EveryDialogAtHomeLeavesWhatIsAroundItWhole) {
 // What the feed says, the promotion it names, and the asking for a rating, over home with the
 // promotion button in view.
 TEST_F(Screens, TheFeedsDialogsAndTheRatingPromptLeaveHomeWhole) {
-  const std::string picture =
-      server_.serve("/1.png", {.body = support::plainImage(300, 200, stage::colors::Blue).encodePng()});
+  const std::string picture = server_.serve(
+      "/1.png", {.body = support::plainImage(300, 200, stage::colors::Blue).encodePng()});
   const std::string feed = server_.serve(
-      "/feed", {.body = R"({"Code": -1, "Message": "Tonight's cup", "Url": "https://example.org/cup",
+      "/feed",
+      {.body = R"({"Code": -1, "Message": "Tonight's cup", "Url": "https://example.org/cup",
                            "Info": {"Promotes": [{"ID": 1, "Link": "https://example.org/1", "ImgUrls": [")" +
-                        picture + R"("]}]}})"});
+               picture + R"("]}]}})"});
   inEveryLanguageAndShape(
       [&](const std::string& occasion) {
         awaitScene<HomeScene>();
@@ -99,7 +100,8 @@ TEST_F(Screens, TheFeedsDialogsAndTheRatingPromptLeaveHomeWhole) {
         ASSERT_FALSE(find<NotifyDialog>());
 
         goHome();
-        runUntil([] { return find("crossPromotionBtn") && find("crossPromotionBtn")->getTag() == 1; });
+        runUntil(
+            [] { return find("crossPromotionBtn") && find("crossPromotionBtn")->getTag() == 1; });
         inspectScreen("home-promoted" + occasion);
         lookOverHome("crossPromotionBtn", "promotion" + occasion);
         lookOverHome("moreGamesButton", "more-games-promoted" + occasion);

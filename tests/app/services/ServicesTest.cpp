@@ -8,6 +8,7 @@
 #include "app/services/GoogleAds.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/audio/Mixer.hpp"
+#include "platform/stage/core/EnumTable.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "tests/support/bridge/RecordingHost.hpp"
 #include "tests/support/game/GameTest.hpp"
@@ -139,7 +140,7 @@ TEST_F(Audio, EveryEffectHasItsOwnFileAndIsSilentWhenSwitchedOff) {
       {SoundEffect::Draw, {"rut_bai_0.mp3"}},
       {SoundEffect::DrawQuickly, {"rut_bai_1.mp3"}},
   };
-  ASSERT_EQ(files.size(), SoundEffectCount);
+  ASSERT_EQ(files.size(), stage::EnumeratorCount<SoundEffect>);
   launch();
   for (const auto& [effect, file] : files) {
     effectsPlayed.clear();

@@ -97,8 +97,7 @@ protected:
     ASSERT_TRUE(GetParam() != PointMode::CountCard || balance_ == 0);
     // What the table pays a seat is what the search counts on.
     for (const unsigned seat : Seats) {
-      EXPECT_TRUE(GetParam() != PointMode::CountCard || paid_[seat] == state().getOutcome(seat))
-          << seat << " was paid " << paid_[seat];
+      EXPECT_EQ(paid_[seat], state().getOutcome(seat)) << seat;
     }
   }
 

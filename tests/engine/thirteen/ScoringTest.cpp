@@ -116,8 +116,9 @@ TEST(Scoring, AFrozenSeatThatHeldBackPaysForAllTheFrozenAndLeadsNext) {
   EXPECT_EQ(alone.getRanking(2), PlayerRanking::Frozen);
 }
 
-// The money that a game moves: the points, and the penalties that only the events carry.
-TEST(Scoring, TheOutcomeCountsWhatWasOnlyAnnounced) {
+// The money that a game moves, which is what the events carry: the points, less the place points
+// that no event announces, and with the penalties that only the events carry.
+TEST(Scoring, TheOutcomeIsWhatTheEventsPay) {
   const auto outcomeOf = [](const State& state) {
     TotalPoints outcome;
     for (const unsigned seat : Seats) outcome[seat] = state.getOutcome(seat);
@@ -135,6 +136,9 @@ TEST(Scoring, TheOutcomeCountsWhatWasOnlyAnnounced) {
        {"As"},
        {28, 0, -1, -1},
        {28, -26, -1, -1}},
+      // Going out first earns place points, which the winner keeps out of what it is paid.
+      {PointMode::Score, hands("3c", "2h", "4s", "5s"), {"3c"}, {6, -11, -7, -7}, {3, -11, -7, -7}},
+      {PointMode::Casino, hands("3s", "2h", "4s", "5s"), {"3s"}, {8, -8, -6, -6}, {6, -8, -6, -6}},
       {PointMode::Score, hands("As", Low, "Ks", "Kc"), {"As"}, {28, -6, -7, -7}, {28, -32, -7, -7}},
       {PointMode::Casino,
        hands("As", Low, "Ks", "Kc"),
@@ -162,6 +166,10 @@ TEST(Scoring, TheOutcomeCountsWhatWasOnlyAnnounced) {
   State scored(PointMode::Score, hands(Low, "2scdh", "3s", "Kscdh Ascdh"), 2);
   scored.checkInstantWin(false, 2);
   EXPECT_EQ(outcomeOf(scored), pointsOf(scored));
+  State casino(PointMode::Casino, hands(Low, "2scdh", "3s", "Kscdh Ascdh"), 2);
+  casino.checkInstantWin(false, 2);
+  EXPECT_EQ(pointsOf(casino), (TotalPoints{-1, -1, -1, 3}));
+  EXPECT_EQ(outcomeOf(casino), (TotalPoints{0, 0, 0, 3}));
 }
 
 TEST(Scoring, TheFirstInstantWinFromTheLeaderTakesTheGame) {

@@ -13,7 +13,7 @@ namespace {
 constexpr stage::Color Dimmed{128, 128, 128};
 
 Link storePageOf(CrossPromotion game) {
-  constexpr stage::EnumTable<CrossPromotion, Link, CrossPromotionCount> Pages{{
+  constexpr stage::EnumTable<CrossPromotion, Link> Pages{{
       {CrossPromotion::Virn, Link::Virn},
       {CrossPromotion::Fostrel, Link::Fostrel},
       {CrossPromotion::Grimbel, Link::Grimbel},

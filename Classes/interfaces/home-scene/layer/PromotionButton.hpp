@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "libraries/qv-library/src/Classes/loader/LayoutBindings.hpp"
@@ -15,8 +14,6 @@ namespace morvantelisk {
 class MultilingualLabel;
 
 enum class CrossPromotion { Virn = 0, Fostrel = 1, Grimbel = 2, Qesk = 3 };
-inline constexpr std::size_t CrossPromotionCount =
-    static_cast<std::size_t>(CrossPromotion::Qesk) + 1;
 
 // A tile with the icon and title of another of our games. It opens that game's store page, and is
 // disabled in a build that has no link to it.

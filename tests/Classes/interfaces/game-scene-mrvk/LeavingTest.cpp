@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <set>
+#include <typeinfo>
 
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
 #include "engine/thirteen/ThirteenController.hpp"
@@ -81,7 +82,18 @@ protected:
     return outcome;
   }
 
+  // Leaving from inside each of `Events` in turn pays what `game` pays when nobody leaves.
+  template <class... Events>
+  void expectEachLeavingToPay(const Game& game, const Outcome& whole) {
+    (expectLeavingToPay<Events>(game, whole), ...);
+  }
+
 private:
+  template <class E>
+  void expectLeavingToPay(const Game& game, const Outcome& whole) {
+    EXPECT_EQ(play<E>(game), whole) << "left inside " << typeid(E).name();
+  }
+
   static bool isUsersTurn() {
     return currentState().isOver() || (!eventQueue().getNextEvent() && find("playButton"));
   }
@@ -124,14 +136,10 @@ TEST_F(Leaving, TheTableFromInsideAnyHandlerDeliversEachEventOnceAndPaysOnce) {
   EXPECT_EQ(lastPlayPays.wins, 1u);
   EXPECT_THAT(lastPlayPays.paid, ElementsAre(5'000, -2'000, -2'000, -1'000));
 
-  EXPECT_EQ(play<thirteen::StateLoadedEvent>(lastPlay), lastPlayPays) << "loaded";
-  EXPECT_EQ(play<thirteen::LeadTurnEvent>(lastPlay), lastPlayPays) << "lead";
-  EXPECT_EQ(play<thirteen::PlayEvent>(lastPlay), lastPlayPays) << "play";
-  EXPECT_EQ(play<thirteen::FinishedEvent>(lastPlay), lastPlayPays) << "finished";
-  EXPECT_EQ(play<thirteen::PointsChangedEvent>(lastPlay), lastPlayPays) << "points";
-  EXPECT_EQ(play<thirteen::GameOverEvent>(lastPlay), lastPlayPays) << "over";
-  EXPECT_EQ(play<thirteen::FollowTurnEvent>(passes), passesPay) << "follow";
-  EXPECT_EQ(play<thirteen::PassEvent>(passes), passesPay) << "pass";
+  using namespace thirteen;
+  expectEachLeavingToPay<StateLoadedEvent, LeadTurnEvent, PlayEvent, FinishedEvent,
+                         PointsChangedEvent, GameOverEvent>(lastPlay, lastPlayPays);
+  expectEachLeavingToPay<FollowTurnEvent, PassEvent>(passes, passesPay);
 }
 
 TEST_F(Leaving, TheTableFromInsideTheDealHearsTheDealOnceAndTheNextTableGoesOn) {

@@ -194,10 +194,11 @@ TEST_F(Results, ABannerThatFollowsAnotherIsNotHiddenByItsFading) {
   EXPECT_EQ(findAll("clipping").size(), 1u);
 }
 
-TEST_F(Results, InScoreModeTheBoardOrdersTheSeatsByTheirPoints) {
-  launch({.shape = support::ThreeByTwo});
+TEST_F(Results, InScoreModeTheBoardOrdersTheSeatsByTheirPointsAndADebtIsForgiven) {
+  launch({.shape = support::ThreeByTwo, .money = 1'000});
   openTableAt(State(PointMode::Score, hands("4s 5s", "6s 2h", "Ah", "9s"), 2));
   waitForTurn();
+  EXPECT_EQ(money(), 0) << "the loss of 8 points at a stake of 1K, forgiven at the game's end";
   run(3.5f);
   inspectScreen("score-mode");
   EXPECT_FALSE(find("bettingLabel") || find("avatarSprite"));

@@ -67,6 +67,33 @@ TEST_F(WholeGames, InASeriesMoneyMovesByTheAnnouncedPointsAndEachGameCountsOnce)
   EXPECT_EQ(qv::get<data::GamesStarted>(), 1);
 }
 
+// One opponent without a stake to lose makes all three leave; a stake is enough to stay.
+TEST_F(WholeGames, AnOpponentWithNothingLeftIsReplacedWithTheOthersAfterTheGame) {
+  launch();
+  qv::set<data::RateAnswer>(AppRate::Declined);
+  const auto isNewcomer = [](long long purse) {
+    return purse >= 30'000 && purse <= 70'000 && purse % 1'000 == 0;
+  };
+  for (const auto& [purse, replaced] :
+       {std::pair(-1'000LL, true), std::pair(0LL, true), std::pair(1'000LL, false)}) {
+    SCOPED_TRACE(purse);
+    openLastPlay();
+    playCards(cards("Ah"));
+    ASSERT_TRUE(runUntil([] { return find("continueButton"); }));
+    qv::set<data::Money>(purse, 2);
+    const Purses before = purses();
+    rehearsal.fixNextDeal(thirteen::quietDeal());
+    run(1);
+    tap("continueButton");
+    run(0.5f);
+    ASSERT_FALSE(currentState().isOver());
+    for (const unsigned seat : {1u, 2u, 3u}) {
+      EXPECT_EQ(isNewcomer(money(seat)), replaced) << seat << " has " << money(seat);
+      EXPECT_TRUE(replaced || money(seat) == before[seat]) << seat << " has " << money(seat);
+    }
+  }
+}
+
 TEST_F(WholeGames, QuittingAtAnyTurnAndContinuingGivesTheSameGame) {
   launch();
   setFrameTime(0.05f);

@@ -157,6 +157,18 @@ TEST_F(Home, TheQuestionMayAlsoBeAnsweredByGoingOnForFree) {
   EXPECT_EQ(money(), 100'000);
 }
 
+TEST_F(Home, TheLowestStakeExactlyIsEnoughToChooseOneAndLessLeadsToNewChips) {
+  for (const auto& [had, broke] : {std::pair(999, true), std::pair(1'000, false)}) {
+    SCOPED_TRACE(had);
+    launch({.money = had});
+    goHome();
+    ASSERT_TRUE(find("buttonPlay"));
+    press("buttonPlay");
+    EXPECT_EQ(findAll<MoneyDialog>().size(), broke ? 1u : 0u);
+    EXPECT_EQ(findAll<BettingDialog>().size(), broke ? 0u : 1u);
+  }
+}
+
 TEST_F(Home, APlayerWhoWentBrokeIsLedToNewChipsAndBackToTheTable) {
   launch({.money = 1'000});
   goHome();

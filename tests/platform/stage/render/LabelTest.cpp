@@ -188,4 +188,36 @@ TEST_F(Labels, ALabelIsRasterisedAgainOnlyWhenItChangesOrRestsAtANewScale) {
   EXPECT_EQ(rasterisations(3), 1u);
 }
 
+TEST_F(Labels, ARunOfSpacesWidensItsLineAndGoesWhereTheLineBreaks) {
+  const TextStyle narrow{.fontSize = 20, .area = {80, 0}};
+  EXPECT_THAT(linesOf("Tiến lên     một ván", narrow), ElementsAre("Tiến lên", "một ván"));
+  EXPECT_THAT(linesOf("  ok   \n   \nTiến  lên", {.fontSize = 20}),
+              ElementsAre("  ok", "", "Tiến  lên"));
+  const auto widthOf = [](const char* text) {
+    return TextLayout::of(text, {.fontSize = 20}).lines.front().width;
+  };
+  const float space = widthOf("a b") - widthOf("ab");
+  EXPECT_GT(space, 2);
+  EXPECT_NEAR(widthOf("a    b"), widthOf("a b") + 3 * space, 0.01);
+}
+
+// As a text typed on some keyboards comes: each accent a character of its own after the letter.
+TEST_F(Labels, ALetterWithDecomposedAccentsLooksAndBreaksAsTheComposedOne) {
+  show("E");
+  const Rect plain = inked();
+  show("Ể");
+  const Image composed = screenshot();
+  const Rect accented = inked();
+  show("E\u0302\u0309");
+  EXPECT_GT(accented.top(), plain.top() + 4);
+  EXPECT_EQ(inked(), accented);
+  EXPECT_TRUE(screenshot() == composed);
+
+  const TextStyle narrow{.fontSize = 20, .area = {80, 0}};
+  EXPECT_THAT(linesOf("Tie\u0302\u0301n le\u0302n mo\u0323\u0302t", narrow),
+              ElementsAre("Tie\u0302\u0301n le\u0302n", "mo\u0323\u0302t"));
+  EXPECT_EQ(TextLayout::of("mo\u0323\u0302t", narrow).lines.front().width,
+            TextLayout::of("một", narrow).lines.front().width);
+}
+
 }  // namespace

@@ -1,12 +1,17 @@
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 
+
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
+#include "platform/stage/render/ClippingNode.hpp"
 #include "platform/stage/widgets/Text.hpp"
 #include "tests/support/game/GameTest.hpp"
 
 namespace {
 
 using namespace morvantelisk;
+
+// The clip that holds the glint's bands, named after their picture.
+constexpr const char* Glint = "yellow-button.png";
 
 class Stakes : public support::GameTest {
 protected:
@@ -20,12 +25,13 @@ protected:
     step(2);
   }
 
-  static stage::Widget* button(unsigned level) {
-    return find<stage::Widget>(qv::toString("level", level, "Button"));
+  // Every level has its tile, found by its name; a missing one fails the test that looks for it.
+  static stage::Widget& button(unsigned level) {
+    return *find<stage::Widget>(qv::toString("level", level, "Button"));
   }
   static bool isMarked(unsigned level) {
-    return button(level)->getChildByName("selectedLevelSprite") &&
-           button(level)->getChildByName("yellow-button.png");
+    return button(level).getChildByName("selectedLevelSprite") &&
+           dynamic_cast<stage::ClippingNode*>(button(level).getChildByName(Glint));
   }
   static unsigned stored() { return qv::get<data::StakeLevel>(); }
 };
@@ -40,9 +46,10 @@ TEST_F(Stakes, OnlyThoseThatTheMoneyCoversAreOfferedAndTheChoiceComesDownToThem)
     SCOPED_TRACE(money);
     open(money, before);
     for (unsigned level = 0; level < StakeCount; ++level) {
-      EXPECT_EQ(button(level)->isEnabled(), level <= highest) << level;
+      EXPECT_EQ(button(level).isEnabled(), level <= highest) << level;
       EXPECT_EQ(isMarked(level), level == after) << level;
       const auto label = find<stage::Text>(qv::toString("level", level, "Label"));
+      ASSERT_TRUE(label) << level;
       EXPECT_EQ(label->getStyle().color == stage::colors::Yellow, level <= highest) << level;
     }
     EXPECT_EQ(stored(), after);
@@ -53,12 +60,13 @@ TEST_F(Stakes, BelowTheLowestNothingCanBeChosenOrPlayedAndADebtReadsAsNothing) {
   for (const auto& [money, shown] : {std::pair(999LL, "999"), std::pair(-3'000LL, "0")}) {
     SCOPED_TRACE(money);
     open(money, 4);
-    tap(button(0));
+    tap(&button(0));
     tap("playButton");
     step(2);
     EXPECT_EQ(stored(), 4u);
     EXPECT_EQ(find("selectedLevelSprite"), nullptr);
-    EXPECT_EQ(find("yellow-button.png"), nullptr);
+    EXPECT_EQ(find<stage::ClippingNode>(Glint), nullptr);
+    ASSERT_TRUE(find<stage::Text>("moneyLabel"));
     EXPECT_EQ(find<stage::Text>("moneyLabel")->getString(), shown);
     ASSERT_NE(find<BettingDialog>(), nullptr);
   }
@@ -68,13 +76,13 @@ TEST_F(Stakes, BelowTheLowestNothingCanBeChosenOrPlayedAndADebtReadsAsNothing) {
 TEST_F(Stakes, EachTileStoresItsOwnLevelAndTakesTheOneGlintAlong) {
   open(10'000'000'000, 7);
   for (unsigned level = 0; level < StakeCount; ++level) {
-    tap(button(level));
+    tap(&button(level));
     EXPECT_EQ(stored(), level);
     EXPECT_TRUE(isMarked(level));
   }
   run(2.5f);
-  ASSERT_EQ(findAll("yellow-button.png").size(), 1u);
-  EXPECT_EQ(find("yellow-button.png")->getChildrenCount(), 3u);
+  ASSERT_EQ(findAll<stage::ClippingNode>(Glint).size(), 1u);
+  EXPECT_EQ(find<stage::ClippingNode>(Glint)->getChildrenCount(), 3u);
 }
 
 TEST_F(Stakes, AtTheTableEveryWayOutKeepsTheChoiceAndTheScene) {
@@ -86,8 +94,8 @@ TEST_F(Stakes, AtTheTableEveryWayOutKeepsTheChoiceAndTheScene) {
   for (const auto& leave : ways) {
     open(150'000, 0);
     const stage::Ptr<stage::Scene> scene = stage::director().getRunningScene();
-    tap(button(4));
-    tap(button(7));
+    tap(&button(4));
+    tap(&button(7));
     leave();
     run(1);
     EXPECT_EQ(find<BettingDialog>(), nullptr);
@@ -98,7 +106,8 @@ TEST_F(Stakes, AtTheTableEveryWayOutKeepsTheChoiceAndTheScene) {
 
 TEST_F(Stakes, AwayFromTheTableADoubleClickOnPlayStartsOneGameAtTheChosenStake) {
   open(150'000, 0, false);
-  tap(button(3));
+  tap(&button(3));
+  ASSERT_TRUE(find("playButton"));
   const stage::Vec2 play = centerOf(*find("playButton"));
   click(play);
   tap(play);
@@ -107,6 +116,7 @@ TEST_F(Stakes, AwayFromTheTableADoubleClickOnPlayStartsOneGameAtTheChosenStake) 
   ASSERT_NE(find<GameScene_MRVK>(), nullptr);
   EXPECT_EQ(find<BettingDialog>(), nullptr);
   EXPECT_EQ(qv::get<data::GamesStarted>(), 1);
+  ASSERT_TRUE(find<stage::Text>("bettingLabel"));
   EXPECT_THAT(find<stage::Text>("bettingLabel")->getString(), testing::HasSubstr("10K"));
 }
 
