@@ -1,6 +1,5 @@
 #include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
 
-
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
 #include "platform/stage/render/ClippingNode.hpp"
 #include "platform/stage/widgets/Text.hpp"
