@@ -56,6 +56,16 @@ unreadable_save() {
   [[ -z $(find "$(dirname "$save")" -name '38KOVO.SAV.*') ]] || fail "the save was set aside"
 }
 
+# Without a home, whose folder would be the default, the game names the option that gives one.
+homeless() {
+  export SDL_VIDEODRIVER=offscreen
+  unset XDG_DATA_HOME
+  # A user that the password file does not know.
+  refuses '^morvantelisk: .*--data-dir' \
+    timeout -s KILL 30 unshare --user --map-user=54321 --map-group=54321 env -u HOME "$program"
+  [[ -z $(ls -A) ]] || fail "wrote in the working folder: $(ls -A)"
+}
+
 # A copy whose largest resource has one byte flipped says which it is, and fails.
 damaged_resources() {
   export SDL_VIDEODRIVER=offscreen
