@@ -1,6 +1,7 @@
 #include "platform/stage/io/FileUtils.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cerrno>
 
@@ -45,6 +46,27 @@ TEST_F(Files, AReadSaysWhyItFailed) {
     EXPECT_EQ(contents.error, EACCES);
     EXPECT_EQ(contents.bytes, "");
   }
+}
+
+// A FIFO without a writer would hold the read up for good, and a device may never end.
+TEST_F(Files, AReadTakesOnlyARegularFileAndStopsAtItsLimit) {
+  const std::string fifo = folder.path() + "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = folder.write("big", std::string(1001, 'x'));
+  const struct {
+    std::string path;
+    int error;
+  } refused[] = {{fifo, NotARegularFile},
+                 {"/dev/zero", NotARegularFile},
+                 {folder.path(), EISDIR},
+                 {big, LargerThanLimit}};
+  for (const auto& [path, error] : refused) {
+    const FileContents contents = files().readStored(path, 1000);
+    EXPECT_EQ(contents.error, error) << path;
+    EXPECT_EQ(contents.bytes, "") << path;
+  }
+  EXPECT_EQ(files().readStored(big, 1001).bytes.size(), 1001u);
+  EXPECT_EQ(describeReadError(NotARegularFile), "not a regular file");
 }
 
 TEST_F(Files, SearchesEachPathInTurnAndWithinItEachResolution) {
