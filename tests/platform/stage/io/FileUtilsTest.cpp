@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/UserDefaults.hpp"
@@ -109,11 +112,23 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesAWholeFileAndNoLitter) {
   EXPECT_EQ(readFile(folder.path()), std::nullopt);
 }
 
-TEST_F(Files, UserDefaultsOutliveTheRun) {
+// As the save is, so that a slow disk holds up no frame.
+TEST_F(Files, UserDefaultsAreWrittenOffTheCallersThreadAndOutliveTheRun) {
   files().setWritablePath(folder.path() + "not/yet/there");
-  EXPECT_TRUE(userDefaults().set("kept", 13));
-  EXPECT_TRUE(userDefaults().set("removed", "soon"));
-  EXPECT_TRUE(userDefaults().remove("removed"));
+  std::mutex mutex;
+  std::vector<std::thread::id> writers;
+  files().setWriteFault([&](WriteStep) {
+    const std::scoped_lock lock(mutex);
+    writers.push_back(std::this_thread::get_id());
+    return false;
+  });
+  userDefaults().set("kept", 13);
+  userDefaults().set("removed", "soon");
+  userDefaults().remove("removed");
+  EXPECT_EQ(userDefaults().get("kept").asInt(), 13);
+  files().setWriteFault({});
+  EXPECT_THAT(writers, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(writers, testing::Each(testing::Ne(std::this_thread::get_id())));
 
   destroySharedObjects();
   files().setWritablePath(folder.path() + "not/yet/there");
