@@ -137,8 +137,10 @@ void AppDelegate::onEnterForeground() {
 
 bool AppDelegate::finishWrites() { return Preferences::getInstance().finishWrites(); }
 
+// From no refusal at all: the disk may refuse the launch's own write, which the player has not been
+// told of either.
 void AppDelegate::watchTheSave() {
-  refusalsTold_ = Preferences::getInstance().countRefusals();
+  refusalsTold_ = 0;
   saveWatch_ = stage::scheduler().schedule([this](float) {
     const unsigned refusals = Preferences::getInstance().countRefusals();
     if (refusals == refusalsTold_ || !isSettledPastLaunch()) return;

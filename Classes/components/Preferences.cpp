@@ -8,6 +8,7 @@
 #include "platform/stage/core/Log.hpp"
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/File.hpp"
+#include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/io/UserDefaults.hpp"
 
 namespace morvantelisk {
@@ -34,7 +35,7 @@ Preferences& Preferences::getInstance() { return stage::shared<Preferences>(); }
 
 void Preferences::initialize() {
   if (!stage::expect(!handler_, "the store is initialised once")) return;
-  stage::removeLeftoversOfWrites(getSaveFilePath());
+  stage::removeLeftoversOfWrites(stage::files().writablePath());
   document_ = readSaveFile();
   writer_ = std::make_unique<stage::FileWriter>(getSaveFilePath());
   handler_ = std::make_unique<Handler>(0);

@@ -24,9 +24,9 @@ public:
 
   static Preferences& getInstance();
 
-  // Removes what writes cut short left beside the save, reads it, and starts answering. Once, at
-  // start-up, while the data folder is this process's alone. Throws `stage::StartupError` if the
-  // save is there but cannot be read.
+  // Removes what writes cut short left in the data folder, reads the save, and starts answering.
+  // Once, at start-up, while the data folder is this process's alone. Throws `stage::StartupError`
+  // if the save is there but cannot be read.
   void initialize();
 
   // Until the disk has seen every change so far. True if the last is on disk.

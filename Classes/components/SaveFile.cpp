@@ -5,7 +5,6 @@
 #include <chrono>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <system_error>
 #include <thread>
 
 #include "platform/stage/core/Log.hpp"
@@ -22,6 +21,8 @@ using nlohmann::json;
 constexpr int ErrorsWorthRetrying[] = {EINTR, EAGAIN, EBUSY, EIO, EMFILE, ENFILE, ENOMEM};
 constexpr int ReadTries = 4;
 constexpr std::chrono::milliseconds FirstPauseBetweenReads{20};
+// A save holds a few kilobytes; one far larger is no save of ours, and reading it would not end.
+constexpr std::size_t LargestSave = std::size_t{1} << 20;
 
 bool isWorthRetrying(int error) {
   return std::ranges::find(ErrorsWorthRetrying, error) != std::end(ErrorsWorthRetrying);
@@ -29,16 +30,18 @@ bool isWorthRetrying(int error) {
 
 // The stored bytes, or nothing if there is no file.
 std::optional<std::string> readStored(const std::string& path) {
-  stage::FileContents contents = stage::files().readStored(path);
+  stage::FileContents contents = stage::files().readStored(path, LargestSave);
   auto pause = FirstPauseBetweenReads;
   for (int tries = 1; tries < ReadTries && isWorthRetrying(contents.error); ++tries, pause *= 2) {
     std::this_thread::sleep_for(pause);
-    contents = stage::files().readStored(path);
+    contents = stage::files().readStored(path, LargestSave);
   }
   if (contents.error == ENOENT) return std::nullopt;
   if (!contents.isRead()) {
-    throw stage::StartupError("cannot read the save " + path + " (" +
-                              std::generic_category().message(contents.error) +
+    const std::string reason = contents.error == stage::LargerThanLimit
+                                   ? "larger than a save can be"
+                                   : stage::describeReadError(contents.error);
+    throw stage::StartupError("cannot read the save " + path + " (" + reason +
                               "); it is left as it is");
   }
   return std::move(contents.bytes);

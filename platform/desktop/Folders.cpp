@@ -63,6 +63,10 @@ fs::path defaultDataFolder() {
   }
   fs::path home = folderInEnvironment("HOME");
   if (const passwd* user = getpwuid(getuid()); home.empty() && user) home = user->pw_dir;
+  // Not the working folder, which changes from one start to the next and would lose the save.
+  if (home.empty() || !home.is_absolute()) {
+    throw StartupError("there is no home folder to keep the save in; give one with --data-dir");
+  }
   return home / ".local/share/morvantelisk";
 }
 

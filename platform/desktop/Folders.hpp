@@ -12,7 +12,8 @@ std::filesystem::path findResourceFolder();
 // neither place.
 std::filesystem::path findIcon();
 
-// morvantelisk/ under the XDG data folder.
+// morvantelisk/ under the XDG data folder. Throws `stage::StartupError` if there is none, for want
+// of both HOME and a home folder in the password file.
 std::filesystem::path defaultDataFolder();
 
 // Keeps a data folder for this process alone, so that two copies of the game never write over each

@@ -1,12 +1,14 @@
 #include "platform/stage/io/File.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <system_error>
 
@@ -18,8 +20,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// What `mkostemp` puts in place of the six X.
-constexpr std::string_view TemporarySuffix = ".XXXXXX";
+// A write's bytes go first to ".NAME.unfinished-" and six letters or digits, in the folder of
+// NAME: hidden, and under a name that no player gives a file, so that what a kill leaves of it is
+// known for the game's own. `mkostemp` puts the six in place of the X.
+constexpr std::string_view TemporaryMark = ".unfinished-";
+constexpr std::string_view TemporaryRandom = "XXXXXX";
+
+// Links are followed to the file that they name, which is the one replaced; a loop of them, or one
+// too long, is written over as it stands.
+fs::path finalTarget(const fs::path& path) {
+  constexpr int LongestChain = 40;
+  fs::path target = path;
+  std::error_code error;
+  for (int links = 0; links < LongestChain && fs::is_symlink(target, error); ++links) {
+    const fs::path next = fs::read_symlink(target, error);
+    if (error) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return fs::is_symlink(target, error) ? path : target.lexically_normal();
+}
 
 // An open file, closed when it goes out of scope.
 class Descriptor {
@@ -43,17 +62,19 @@ bool syncFolderOf(const fs::path& path) {
   return folder.isOpen() && fsync(folder.number()) == 0;
 }
 
-bool isTemporaryOf(const std::string& name, const std::string& file) {
-  if (name.size() != file.size() + TemporarySuffix.size() || !name.starts_with(file + '.')) {
+bool isTemporary(const std::string& name) {
+  const std::size_t mark = name.rfind(TemporaryMark);
+  if (!name.starts_with('.') || mark == std::string::npos || mark < 2 ||
+      name.size() != mark + TemporaryMark.size() + TemporaryRandom.size()) {
     return false;
   }
-  return std::ranges::all_of(name.substr(file.size() + 1),
+  return std::ranges::all_of(name.substr(mark + TemporaryMark.size()),
                              [](unsigned char letter) { return std::isalnum(letter) != 0; });
 }
 
 }  // namespace
 
-FileContents readFileContents(const std::string& path, const ReadFault& fault) {
+FileContents readFileContents(const std::string& path, const ReadFault& fault, std::size_t limit) {
   // What this process has asked to be written is what it reads.
   FileWriter::waitForWritesOf(path);
   const auto failure = [&](ReadStep step) {
@@ -61,8 +82,17 @@ FileContents readFileContents(const std::string& path, const ReadFault& fault) {
     if (error != 0) errno = error;
     return error;
   };
-  const Descriptor file(failure(ReadStep::Open) ? -1 : open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without blocking, for a FIFO would wait for a writer for good; what is read is a regular file.
+  const Descriptor file(failure(ReadStep::Open)
+                            ? -1
+                            : open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (!file.isOpen()) return {.error = errno};
+  struct stat status {};
+  if (fstat(file.number(), &status) != 0) return {.error = errno};
+  if (S_ISDIR(status.st_mode)) return {.error = EISDIR};
+  if (!S_ISREG(status.st_mode)) return {.error = NotARegularFile};
+  if (static_cast<std::uintmax_t>(status.st_size) > limit) return {.error = LargerThanLimit};
+
   FileContents contents;
   std::array<char, 65536> block;
   for (;;) {
@@ -70,7 +100,20 @@ FileContents readFileContents(const std::string& path, const ReadFault& fault) {
         failure(ReadStep::Read) ? -1 : read(file.number(), block.data(), block.size());
     if (count == 0) return contents;
     if (count < 0 && errno != EINTR) return {.error = errno};
-    if (count > 0) contents.bytes.append(block.data(), static_cast<std::size_t>(count));
+    if (count < 0) continue;
+    // The file may grow while it is read.
+    if (contents.bytes.size() + static_cast<std::size_t>(count) > limit) {
+      return {.error = LargerThanLimit};
+    }
+    contents.bytes.append(block.data(), static_cast<std::size_t>(count));
+  }
+}
+
+std::string describeReadError(int error) {
+  switch (error) {
+    case NotARegularFile: return "not a regular file";
+    case LargerThanLimit: return "larger than allowed";
+    default: return std::generic_category().message(error);
   }
 }
 
@@ -97,14 +140,16 @@ int replaceFile(const std::string& path, std::string_view bytes, const WriteFaul
     return false;
   };
 
+  const fs::path target = finalTarget(path);
   // A name of its own, so that two copies of the game never write into one file.
-  std::string temporary = path + std::string(TemporarySuffix);
+  std::string temporary = (target.parent_path() / ("." + target.filename().string())).string() +
+                          std::string(TemporaryMark) + std::string(TemporaryRandom);
   const Descriptor file(allowed(WriteStep::Create) ? mkostemp(temporary.data(), O_CLOEXEC) : -1);
   const bool replaced = file.isOpen() && allowed(WriteStep::Write) &&
                         writeAll(file.number(), bytes, ::write) && allowed(WriteStep::Sync) &&
                         fsync(file.number()) == 0 && allowed(WriteStep::Rename) &&
-                        rename(temporary.c_str(), path.c_str()) == 0;
-  if (replaced && allowed(WriteStep::SyncFolder) && syncFolderOf(path)) return 0;
+                        rename(temporary.c_str(), target.c_str()) == 0;
+  if (replaced && allowed(WriteStep::SyncFolder) && syncFolderOf(target)) return 0;
 
   const int error = errno != 0 ? errno : EIO;
   if (file.isOpen() && !replaced) unlink(temporary.c_str());
@@ -119,12 +164,13 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, const 
   return false;
 }
 
-void removeLeftoversOfWrites(const std::string& path) {
-  const fs::path target(path);
-  const std::string file = target.filename();
+void removeLeftoversOfWrites(const std::string& folder) {
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(target.parent_path(), error)) {
-    if (!isTemporaryOf(entry.path().filename(), file) || !entry.is_regular_file(error)) continue;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    if (!isTemporary(entry.path().filename()) ||
+        entry.symlink_status(error).type() != fs::file_type::regular) {
+      continue;
+    }
     if (fs::remove(entry.path(), error)) {
       log(LogLevel::Info, "files", "Removed ", entry.path().string(),
           ", left by a write cut short");

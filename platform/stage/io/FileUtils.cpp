@@ -112,11 +112,11 @@ void FileUtils::setWriteFault(WriteFault fault) {
   writeFault_ = std::move(fault);
 }
 
-FileContents FileUtils::readStored(const std::string& path) const {
+FileContents FileUtils::readStored(const std::string& path, std::size_t limit) const {
   std::unique_lock lock(mutex_);
   const ReadFault fault = readFault_;
   lock.unlock();
-  return readFileContents(path, fault);
+  return readFileContents(path, fault, limit);
 }
 
 void FileUtils::setReadFault(ReadFault fault) {

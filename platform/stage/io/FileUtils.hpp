@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -66,7 +68,8 @@ public:
   void setWriteFault(WriteFault fault);
 
   // As `readFileContents`, with the fault that was set here, which tests set as they do for writes.
-  FileContents readStored(const std::string& path) const;
+  FileContents readStored(const std::string& path,
+                          std::size_t limit = std::numeric_limits<std::size_t>::max()) const;
   void setReadFault(ReadFault fault);
 
   // As the encoding has them; without one, the text unchanged.

@@ -5,26 +5,37 @@
 #include "platform/stage/io/PropertyList.hpp"
 
 namespace stage {
-namespace {
 
-std::string path() { return files().writablePath() + "UserDefaults.plist"; }
-ValueMap load() { return parsePropertyList(readFile(path()).value_or("")); }
-bool save(const ValueMap& entries) { return files().write(path(), writePropertyList(entries)); }
-
-}  // namespace
-
-Value UserDefaults::get(const std::string& key) const { return load()[key]; }
-
-bool UserDefaults::set(const std::string& key, Value value) {
-  ValueMap entries = load();
-  entries[key] = std::move(value);
-  return save(entries);
+Value UserDefaults::get(const std::string& key) const {
+  const ValueMap& known = entries();
+  const auto found = known.find(key);
+  return found == known.end() ? Value() : found->second;
 }
 
-bool UserDefaults::remove(const std::string& key) {
-  ValueMap entries = load();
-  return entries.erase(key) == 0 || save(entries);
+void UserDefaults::set(const std::string& key, Value value) {
+  entries()[key] = std::move(value);
+  save();
 }
+
+void UserDefaults::remove(const std::string& key) {
+  if (entries().erase(key) != 0) save();
+}
+
+bool UserDefaults::waitForWrites() const { return !writer_ || writer_->wait(); }
+
+// The writer of another folder writes what it was given before it goes.
+ValueMap& UserDefaults::entries() const {
+  const std::string path = files().writablePath() + "UserDefaults.plist";
+  if (path != path_ || !writer_) {
+    writer_.reset();
+    path_ = path;
+    entries_ = parsePropertyList(readFile(path_).value_or(""));
+    writer_ = std::make_unique<FileWriter>(path_);
+  }
+  return entries_;
+}
+
+void UserDefaults::save() { writer_->write(writePropertyList(entries_)); }
 
 UserDefaults& userDefaults() { return shared<UserDefaults>(); }
 

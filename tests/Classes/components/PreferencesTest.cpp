@@ -195,14 +195,20 @@ TEST_F(Store, ASaveThatCannotBeReadStopsTheStartAndIsLeftAsItIs) {
   }
 }
 
+// Whatever file a write was for, and only what the game's writes leave: a player's copies stay.
 TEST_F(Store, WritesCutShortLeaveNothingBehindForTheNextStart) {
-  for (const std::string name : {"38KOVO.SAV.a1B2c3", "38KOVO.SAV.XXXXXX", "38KOVO.SAV.damaged",
-                                 "38KOVO.SAV.abc", "38KOVO.SAV.a1B2c3.old", "notes.a1B2c3"}) {
+  for (const std::string name :
+       {".38KOVO.SAV.unfinished-a1B2c3", ".UserDefaults.plist.unfinished-XXXXXX",
+        ".0cc175b9c0f1b6a831c399e269772661.png.unfinished-Zz0099", "38KOVO.SAV.a1B2c3",
+        "38KOVO.SAV.backup", "38KOVO.SAV.damaged", ".38KOVO.SAV.unfinished-abc",
+        ".38KOVO.SAV.unfinished-a1B2c3.old", "38KOVO.SAV.unfinished-a1B2c3"}) {
     folder.write(name, "left");
   }
   restart();
-  EXPECT_THAT(folder.list(), ElementsAre("38KOVO.SAV.a1B2c3.old", "38KOVO.SAV.abc",
-                                         "38KOVO.SAV.damaged", "notes.a1B2c3"));
+  EXPECT_THAT(folder.list(),
+              ElementsAre(".38KOVO.SAV.unfinished-a1B2c3.old", ".38KOVO.SAV.unfinished-abc",
+                          "38KOVO.SAV.a1B2c3", "38KOVO.SAV.backup", "38KOVO.SAV.damaged",
+                          "38KOVO.SAV.unfinished-a1B2c3"));
 }
 
 TEST_F(Store, AFileCutOrAlteredAtAnyPositionStillLetsTheGameStart) {

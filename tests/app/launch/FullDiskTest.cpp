@@ -59,6 +59,21 @@ TEST_F(FullDisk, MidGameThePlayerIsToldOncePlaysOnAndTheNextWriteHoldsEverything
   EXPECT_FALSE(shows("save_refused"));
 }
 
+// The launch's own write is the first that the disk refuses, long before the first screen.
+TEST_F(FullDisk, ADiskFullFromTheStartIsToldOnTheFirstScreenAsOneThatFillsLater) {
+  launch({.beforeStart = fill});
+  ASSERT_TRUE(runUntil([] { return shows("save_refused"); }));
+  inspectScreen("full-disk-from-the-start");
+  tapText("info_dialog_ok");
+  run(0.3f);
+  EXPECT_FALSE(shows("save_refused"));
+
+  openTableAt(engine_mrvk::thirteen::quietDeal());
+  for (int moves = 0; moves < 3 && waitForTurn(); ++moves) makeMove();
+  run(1);
+  EXPECT_FALSE(shows("save_refused")) << "told once for the whole run of refusals";
+}
+
 TEST_F(FullDisk, AtTheEndTheGameTriesOnceMoreAndSaysWhetherTheLastStateIsKept) {
   launch();
   fill();

@@ -1,19 +1,52 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <atomic>
+#include <filesystem>
 #include <memory>
 #include <nlohmann/json.hpp>
 
+#include "Classes/common/feed/AppEvent.hpp"
 #include "Classes/components/Preferences.hpp"
+#include "Classes/components/SaveFile.hpp"
 #include "Classes/interfaces/home-scene/LaunchScene.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "platform/stage/audio/Mixer.hpp"
 #include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/io/FileWriter.hpp"
+#include "platform/stage/io/UserDefaults.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
 #include "tests/support/game/GameTest.hpp"
 
 namespace {
 
+namespace fs = std::filesystem;
 using namespace morvantelisk;
 using Launching = support::GameTest;
+
+// What a kill leaves of a write in the data folder: its bytes went down, and it was never put in
+// place. `write` runs in a copy of this process, which the write's first sync ends.
+void killDuringAWrite(const std::string& dataFolder, const std::function<void()>& write) {
+  const pid_t child = fork();
+  if (child == 0) {
+    stage::files().setWritablePath(dataFolder);
+    stage::files().setWriteFault([](stage::WriteStep step) {
+      if (step == stage::WriteStep::Sync) _exit(0);
+      return false;
+    });
+    write();
+    stage::FileWriter::waitForAll();
+    _exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the write was not cut short";
+}
+
+nlohmann::json documentIn(const std::string& path) {
+  return nlohmann::json::parse(stage::files().getDecryptSave(stage::readFile(path).value_or("")),
+                               nullptr, false);
+}
 
 TEST_F(Launching, TheGameComesUpInVietnameseAndCountsEachLaunchInItsSave) {
   launch();
@@ -46,6 +79,54 @@ TEST_F(Launching, TheValuesCountedAtALaunchGoToDiskInOneWrite) {
        {data::Launches::Id, data::LaunchesSinceInterstitial::Id, data::LaunchesOfVersion::Id,
         data::LastVersionCode::Id, data::RateAnswer::Id, data::RateWaitStart::Id}) {
     EXPECT_TRUE(document.contains(std::to_string(id))) << id;
+  }
+}
+
+// A player may keep copies of the save beside it, under any name.
+TEST_F(Launching, WritesCutShortLeaveNothingForTheNextStartAndThePlayersFilesStay) {
+  const std::string folder = dataFolder.path();
+  killDuringAWrite(folder, [&] {
+    stage::FileWriter save(folder + "38KOVO.SAV");
+    save.write("{}");
+    save.wait();
+  });
+  killDuringAWrite(folder, [] { stage::userDefaults().set("volume", 3); });
+  killDuringAWrite(folder, [] {
+    stage::files().write(getImageCachePath("https://example.org/a.png"), "picture");
+  });
+  ASSERT_GE(dataFolder.list().size(), 3u) << "the writes left nothing to clean";
+  for (const char* name : {"38KOVO.SAV.backup", "38KOVO.SAV.2024v1"})
+    dataFolder.write(name, "mine");
+
+  launch();
+  app.onEnterBackground();
+  EXPECT_THAT(dataFolder.list(),
+              testing::ElementsAre("38KOVO.SAV", "38KOVO.SAV.2024v1", "38KOVO.SAV.backup"));
+}
+
+// The link is kept, and the file it names holds the save, wherever it lies.
+TEST_F(Launching, ASaveThatIsALinkIsReadAndWrittenWhereItPoints) {
+  const support::TemporaryFolder elsewhere;
+  const std::string link = dataFolder.path() + "38KOVO.SAV";
+  for (const std::string& target : {elsewhere.path() + "kept.sav", std::string("saves/kept.sav")}) {
+    SCOPED_TRACE(target);
+    const fs::path file = fs::path(link).parent_path() / target;
+    fs::remove(link);
+    launch();
+    app.onEnterBackground();
+    quit();
+    fs::create_directories(file.parent_path());
+    fs::rename(link, file);
+    fs::create_symlink(target, link);
+
+    launch();
+    EXPECT_EQ(qv::get<data::Launches>(), 2u);
+    app.onEnterBackground();
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(documentIn(file).value("15", ""), "2");
+    const fs::directory_iterator beside(file.parent_path());
+    EXPECT_EQ(std::distance(begin(beside), end(beside)), 1) << "nothing is left beside it";
+    quit();
   }
 }
 

@@ -56,6 +56,36 @@ unreadable_save() {
   [[ -z $(find "$(dirname "$save")" -name '38KOVO.SAV.*') ]] || fail "the save was set aside"
 }
 
+# So does one that is no file, or far larger than any save, and at once: a FIFO
+# would hold up the start for good, and /dev/zero would never end.
+strange_saves() {
+  export SDL_VIDEODRIVER=offscreen
+  mkdir -p "$(dirname "$save")"
+  mkfifo "$save"
+  refuses '^morvantelisk: cannot read the save .*38KOVO.SAV \(not a regular file\)' \
+    timeout -s KILL 30 "$program"
+  [[ -p $save ]] || fail "the FIFO was moved"
+  rm "$save"
+  ln -s /dev/zero "$save"
+  refuses '^morvantelisk: cannot read the save .*\(not a regular file\)' timeout -s KILL 30 "$program"
+  [[ -L $save ]] || fail "the link to /dev/zero was moved"
+  rm "$save"
+  truncate -s 1G "$save"
+  refuses '^morvantelisk: cannot read the save .*\(larger than a save can be\)' \
+    timeout -s KILL 30 "$program"
+  [[ $(stat -c%s "$save") == 1073741824 ]] || fail "the large save was changed"
+}
+
+# Without a home, whose folder would be the default, the game names the option that gives one.
+homeless() {
+  export SDL_VIDEODRIVER=offscreen
+  unset XDG_DATA_HOME
+  # A user that the password file does not know.
+  refuses '^morvantelisk: .*--data-dir' \
+    timeout -s KILL 30 unshare --user --map-user=54321 --map-group=54321 env -u HOME "$program"
+  [[ -z $(ls -A) ]] || fail "wrote in the working folder: $(ls -A)"
+}
+
 # A copy whose largest resource has one byte flipped says which it is, and fails.
 damaged_resources() {
   export SDL_VIDEODRIVER=offscreen
@@ -329,7 +359,7 @@ killed_at_random_moments() {
     echo "$moment: ${moments[$moment]:-0}"
   done
   echo "resumed by Continue: $resumed"
-  echo "temporary files left: $(find "$(dirname "$save")" -name '38KOVO.SAV.*' | wc -l)"
+  echo "temporary files left: $(find "$(dirname "$save")" -name '.38KOVO.SAV.unfinished-*' | wc -l)"
 }
 
 "${@:2}"

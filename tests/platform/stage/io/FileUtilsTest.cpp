@@ -1,8 +1,12 @@
 #include "platform/stage/io/FileUtils.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <cerrno>
+#include <mutex>
+#include <thread>
+#include <vector>
 
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/UserDefaults.hpp"
@@ -47,6 +51,27 @@ TEST_F(Files, AReadSaysWhyItFailed) {
   }
 }
 
+// A FIFO without a writer would hold the read up for good, and a device may never end.
+TEST_F(Files, AReadTakesOnlyARegularFileAndStopsAtItsLimit) {
+  const std::string fifo = folder.path() + "fifo";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string big = folder.write("big", std::string(1001, 'x'));
+  const struct {
+    std::string path;
+    int error;
+  } refused[] = {{fifo, NotARegularFile},
+                 {"/dev/zero", NotARegularFile},
+                 {folder.path(), EISDIR},
+                 {big, LargerThanLimit}};
+  for (const auto& [path, error] : refused) {
+    const FileContents contents = files().readStored(path, 1000);
+    EXPECT_EQ(contents.error, error) << path;
+    EXPECT_EQ(contents.bytes, "") << path;
+  }
+  EXPECT_EQ(files().readStored(big, 1001).bytes.size(), 1001u);
+  EXPECT_EQ(describeReadError(NotARegularFile), "not a regular file");
+}
+
 TEST_F(Files, SearchesEachPathInTurnAndWithinItEachResolution) {
   for (const char* name : {"one/a/hd/x", "one/a/sd/x", "one/a/x", "one/y", "two/hd/y", "two/sd/z",
                            "two/z", "top", "one/top"}) {
@@ -87,11 +112,23 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesAWholeFileAndNoLitter) {
   EXPECT_EQ(readFile(folder.path()), std::nullopt);
 }
 
-TEST_F(Files, UserDefaultsOutliveTheRun) {
+// As the save is, so that a slow disk holds up no frame.
+TEST_F(Files, UserDefaultsAreWrittenOffTheCallersThreadAndOutliveTheRun) {
   files().setWritablePath(folder.path() + "not/yet/there");
-  EXPECT_TRUE(userDefaults().set("kept", 13));
-  EXPECT_TRUE(userDefaults().set("removed", "soon"));
-  EXPECT_TRUE(userDefaults().remove("removed"));
+  std::mutex mutex;
+  std::vector<std::thread::id> writers;
+  files().setWriteFault([&](WriteStep) {
+    const std::scoped_lock lock(mutex);
+    writers.push_back(std::this_thread::get_id());
+    return false;
+  });
+  userDefaults().set("kept", 13);
+  userDefaults().set("removed", "soon");
+  userDefaults().remove("removed");
+  EXPECT_EQ(userDefaults().get("kept").asInt(), 13);
+  files().setWriteFault({});
+  EXPECT_THAT(writers, testing::Not(testing::IsEmpty()));
+  EXPECT_THAT(writers, testing::Each(testing::Ne(std::this_thread::get_id())));
 
   destroySharedObjects();
   files().setWritablePath(folder.path() + "not/yet/there");

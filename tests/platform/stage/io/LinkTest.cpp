@@ -5,8 +5,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "platform/stage/core/Shared.hpp"
-#include "platform/stage/io/File.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/ScopedEnvironment.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
@@ -30,6 +33,12 @@ TEST_F(Link, OnlyWebAddressesAreOpened) {
   EXPECT_TRUE(openLink("http://a"));
   EXPECT_TRUE(openLink("HTTPS://b"));
   EXPECT_THAT(opened, testing::ElementsAre("http://a", "HTTPS://b"));
+}
+
+// What the stand-in says down the pipe: opening it waits for the writer, as a file read never does.
+std::string readPipe(const std::string& path) {
+  std::ifstream pipe(path);
+  return {std::istreambuf_iterator<char>(pipe), {}};
 }
 
 // Waits for the openers under way, and says how many failed.
@@ -63,17 +72,17 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
   standIn(0);
   ASSERT_TRUE(openLink(url));
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
-  EXPECT_EQ(readFile(pipe), "[" + url + "]");
+  EXPECT_EQ(readPipe(pipe), "[" + url + "]");
   ASSERT_TRUE(openLink(url, count));
   EXPECT_TRUE(hasOpeningsUnderWay());
-  EXPECT_EQ(readFile(pipe), "[" + url + "]");
+  EXPECT_EQ(readPipe(pipe), "[" + url + "]");
   EXPECT_EQ(failuresOnceCollected(failures), 1);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
 
   // As the opener says when it finds no browser.
   standIn(3);
   ASSERT_TRUE(openLocalPage(opener, "en", count));
-  EXPECT_EQ(readFile(pipe), "[file://" + opener + "#en]");
+  EXPECT_EQ(readPipe(pipe), "[file://" + opener + "#en]");
   EXPECT_EQ(failuresOnceCollected(failures), 2);
 
   EXPECT_FALSE(openLocalPage(opener, "en\"x", count)) << "A part is a plain name";
