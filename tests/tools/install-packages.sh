@@ -16,12 +16,18 @@ printf '#!/bin/sh\necho "dpkg-query: no packages found" >&2; exit 1\n' >"$work/b
 printf '#!/bin/sh\necho reached >"%s/apt-get-ran"; exit 1\n' "$work" >"$work/bin/apt-get"
 chmod +x "$work/bin/dpkg-query" "$work/bin/apt-get"
 
+# A copy of the installer and its list, which the user can read wherever the checkout is (as root,
+# it is often in /root, which no one else may enter).
+mkdir -p "$work/checkout/tools"
+cp "$checkout/tools/install-packages" "$work/checkout/tools/"
+cp "$checkout/packages.txt" "$work/checkout/"
+
 as_user=()
 if ((EUID == 0)); then
-  chmod 755 "$work" "$work/bin"
+  chmod -R a+rX "$work"
   as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-said=$("${as_user[@]}" env -i PATH="$work/bin" "$checkout/tools/install-packages" play 2>&1) &&
+said=$("${as_user[@]}" env -i PATH="$work/bin" "$work/checkout/tools/install-packages" play 2>&1) &&
   fail "it passed with packages missing: $said"
 [[ ! -e $work/apt-get-ran ]] || fail "it ran apt-get as a user"
 grep -q 'These packages are missing: .*libsdl2-dev' <<<"$said" || fail "no list of packages: $said"
