@@ -20,18 +20,24 @@ constexpr std::string_view Ellipsis = "…";
 constexpr float NarrowestCharacter = 0.1f;
 constexpr std::size_t LongestCharacter = 4;  // in bytes of UTF-8
 
-// The text measured once: where each character starts, and the advance of all before it, in ems.
-// Any run of characters is then measured by a subtraction, whatever the size of the letters.
+// The text measured once: where each character starts, the room that all before it take, and its
+// kerning with the one before it, in ems. The width of any run of characters, which its first
+// character's kerning has no part in, is then a subtraction, whatever the size of the letters.
 class MeasuredText {
 public:
   MeasuredText(std::string_view text, const Font& font) : text_(text) {
     starts_.reserve(text.size() + 1);
     edges_.reserve(text.size() + 1);
+    kerningBefore_.reserve(text.size());
     float width = 0;
+    char32_t previous = 0;
     for (std::string_view rest = text; !rest.empty();) {
       starts_.push_back(text.size() - rest.size());
       edges_.push_back(width);
-      width += font.advance(takeCharacter(rest));
+      const char32_t code = takeCharacter(rest);
+      kerningBefore_.push_back(starts_.size() > 1 ? font.kerning(previous, code) : 0);
+      width += kerningBefore_.back() + font.advance(code);
+      previous = code;
     }
     starts_.push_back(text.size());
     edges_.push_back(width);
@@ -42,7 +48,14 @@ public:
   // Of character `index`, or the end of the text.
   std::size_t byteAt(std::size_t index) const { return starts_[index]; }
   char firstByteOf(std::size_t index) const { return text_[starts_[index]]; }
-  float widthOf(std::size_t from, std::size_t to) const { return edges_[to] - edges_[from]; }
+  float widthOf(std::size_t from, std::size_t to) const {
+    return to > from ? edges_[to] - edges_[from] - kerningBefore_[from] : 0;
+  }
+  // The character before character `index`.
+  char32_t codeBefore(std::size_t index) const {
+    std::string_view character = text_.substr(starts_[index - 1]);
+    return takeCharacter(character);
+  }
 
   // The first character from `from` on, and before `to`, that is `byte`, or `to`. The byte is plain
   // ASCII, which in UTF-8 only ever starts a character, so the search runs over the bytes at the
@@ -71,7 +84,7 @@ public:
   std::size_t fitFrom(std::size_t from, std::size_t to, float ems) const {
     const auto last = edges_.begin() + static_cast<std::ptrdiff_t>(to) + 1;
     const auto end = std::upper_bound(edges_.begin() + static_cast<std::ptrdiff_t>(from) + 1, last,
-                                      edges_[from] + ems);
+                                      edges_[from] + kerningBefore_[from] + ems);
     return std::max<std::size_t>(end - edges_.begin() - 1 - static_cast<std::ptrdiff_t>(from), 1);
   }
 
@@ -79,6 +92,7 @@ private:
   std::string_view text_;
   std::vector<std::size_t> starts_;
   std::vector<float> edges_;
+  std::vector<float> kerningBefore_;
 };
 
 // A line as characters of the measured text.
@@ -248,9 +262,16 @@ std::string TextLayout::cut(std::string_view text, const TextStyle& style, float
 
   // The last line gives up characters until the ellipsis fits after it.
   const Span last = wrapped.lines.back();
-  const float ellipsis = font.measure(Ellipsis);
+  std::string_view ellipsis = Ellipsis;
+  const float ellipsisWidth = font.measure(ellipsis);
+  const char32_t ellipsisCode = takeCharacter(ellipsis);
+  const auto endingAt = [&](std::size_t end) {
+    const float kerning =
+        end > last.from ? font.kerning(measured.codeBefore(end), ellipsisCode) : 0;
+    return measured.widthOf(last.from, end) + kerning + ellipsisWidth;
+  };
   std::size_t end = last.to;
-  while (end > last.from && measured.widthOf(last.from, end) + ellipsis > ems) --end;
+  while (end > last.from && endingAt(end) > ems) --end;
   return std::string(text.substr(0, measured.byteAt(end))) + std::string(Ellipsis);
 }
 
