@@ -124,7 +124,8 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
 
   std::size_t at = 0;
   for (; at < count && !full(); ++at) {
-    // One paragraph. Its leading spaces stay; the spaces where a line breaks go.
+    // One paragraph. Its leading spaces stay where its first word fits after them; the spaces
+    // where a line breaks go.
     const std::size_t paragraphEnd = text.findFrom(at, count, '\n');
     Span line{at, at};
     bool lineHasWord = false;
@@ -135,11 +136,15 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
       if (full()) return unfinished();
       const std::size_t wordEnd = text.findFrom(wordStart, paragraphEnd, ' ');
 
-      if (lineHasWord && text.widthOf(line.from, wordEnd) > ems) {
-        wrapped.lines.push_back(line);
+      if (text.widthOf(line.from, wordEnd) > ems) {
+        if (lineHasWord) {
+          wrapped.lines.push_back(line);
+          line = {wordStart, wordStart};
+          lineHasWord = false;
+          continue;
+        }
+        // Spaces that would push a paragraph's first word off its line go, as at a break.
         line = {wordStart, wordStart};
-        lineHasWord = false;
-        continue;
       }
       // A word too wide for a line alone fills lines, and its end starts the next one.
       for (std::size_t from = wordStart; text.widthOf(line.from, wordEnd) > ems;) {
@@ -181,6 +186,24 @@ float shareOfSlack(Alignment alignment) {
 }
 
 float sideOrUnbounded(float side) { return side > 0 ? side : Unbounded; }
+
+// `text` with each run of spaces of more than `most` cut to `most`, up to about `bytes` of it.
+// Says whether that is all of it.
+bool shortenRunsOfSpaces(std::string_view text, std::size_t most, std::size_t bytes,
+                         std::string& into) {
+  std::size_t read = 0;
+  while (read < text.size() && into.size() < bytes) {
+    const std::size_t gap = std::min(text.find(' ', read), text.size());
+    const std::size_t taken = std::min(gap - read, bytes - into.size());
+    into.append(text.substr(read, taken));
+    read += taken;
+    if (read < gap) break;
+    const std::size_t gapEnd = std::min(text.find_first_not_of(' ', gap), text.size());
+    into.append(std::min(gapEnd - gap, most), ' ');
+    read = gapEnd;
+  }
+  return read == text.size();
+}
 
 }  // namespace
 
@@ -252,12 +275,20 @@ std::string TextLayout::cut(std::string_view text, const TextStyle& style, float
   const std::size_t room = linesIn(sideOrUnbounded(style.area.height), font, smallestSize);
   if (ems == Unbounded || room == SIZE_MAX) return std::string(text);
 
-  // Nothing beyond this could be shown, so nothing beyond it is measured.
-  const auto perLine = static_cast<std::size_t>(std::ceil(ems / NarrowestCharacter));
-  const std::size_t showable = (room + 1) * (perLine + 1) * LongestCharacter;
-  const MeasuredText measured(text.substr(0, std::min(text.size(), showable)), font);
+  // Spaces take no room where a line breaks at them, and a run of them wider than a line breaks
+  // the line that it is on, or opens a paragraph that its first word starts instead: shortened to
+  // a line's width and a space more, it shows the same. Beyond what could then be shown, a line
+  // of the narrowest characters and a run of spaces for each line, nothing is measured.
+  const float space = font.advance(' ');
+  const auto spacesPerLine =
+      space > 0 ? static_cast<std::size_t>(std::ceil(ems / space)) + 1 : std::size_t{1};
+  const auto perLine = static_cast<std::size_t>(std::ceil(ems / NarrowestCharacter)) + 1;
+  std::string shown;
+  const bool isWhole = shortenRunsOfSpaces(
+      text, spacesPerLine, (room + 1) * (perLine + spacesPerLine) * LongestCharacter, shown);
+  const MeasuredText measured(shown, font);
   const Wrapped wrapped = wrap(measured, ems, room, false);
-  if (wrapped.complete && measured.text().size() == text.size()) return std::string(text);
+  if (wrapped.complete && isWhole) return std::string(text);
   if (wrapped.lines.empty()) return std::string(Ellipsis);
 
   // The last line gives up characters until the ellipsis fits after it.
@@ -272,7 +303,8 @@ std::string TextLayout::cut(std::string_view text, const TextStyle& style, float
   };
   std::size_t end = last.to;
   while (end > last.from && endingAt(end) > ems) --end;
-  return std::string(text.substr(0, measured.byteAt(end))) + std::string(Ellipsis);
+  shown.resize(measured.byteAt(end));
+  return shown + std::string(Ellipsis);
 }
 
 }  // namespace stage

@@ -137,6 +137,9 @@ TEST_F(Labels, LinesBreakAtFeedsThenSpacesThenBetweenCharacters) {
   // A word that its kerning brings within the line stays whole.
   EXPECT_THAT(linesOf("HAND EDITOR", {.fontSize = 20, .area = {60, 0}}),
               ElementsAre("HAND", "EDITOR"));
+  // A paragraph's leading spaces stay if its first word fits after them, and else go.
+  EXPECT_THAT(linesOf("  lên\n" + std::string(30, ' ') + "lên một", narrow),
+              ElementsAre("  lên", "lên một"));
 }
 
 TEST_F(Labels, AlignmentPlacesTheTextInItsArea) {
@@ -205,21 +208,35 @@ TEST_F(Labels, AWordLongerThanTheLineFillsLinesThatEachFit) {
 
 TEST_F(Labels, ACutTextIsWhatItsAreaShowsWithAnEllipsis) {
   const TextStyle notice{.fontSize = 14, .area = {232, 100}, .overflow = Overflow::Shrink};
+  const TextStyle atNine{.fontSize = 9, .area = notice.area};
   const auto showsAtNine = [&](const std::string& text) {
-    const TextLayout layout = TextLayout::of(text, {.fontSize = 9, .area = notice.area});
+    const TextLayout layout = TextLayout::of(text, atNine);
     for (const auto& line : layout.lines) EXPECT_LE(line.width, 232) << line.text;
     return layout.extent.size.height <= 100;
   };
+  const std::string ellipsis = "…";
   std::string words;
   while (words.size() < 600'000) words += "lá bài ";
-  for (const std::string& text : {words, std::string(20'000, 'W'), words + "\n\n\n"}) {
+  // Spaces where a line breaks take no room, however many of them.
+  const std::string gap(40'000, ' ');
+  for (const std::string& text :
+       {words, std::string(20'000, 'W'), words + "\n\n\n", "first" + gap + words}) {
+    SCOPED_TRACE(text.substr(0, 10));
     const std::string cut = TextLayout::cut(text, notice, 9);
-    EXPECT_TRUE(cut.ends_with("…"));
-    EXPECT_TRUE(text.starts_with(cut.substr(0, cut.size() - std::string("…").size())));
+    const std::vector<std::string> shown = linesOf(cut, atNine);
+    const std::vector<std::string> whole = linesOf(text, atNine);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_LE(shown.size(), whole.size());
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], whole[i]);
+    ASSERT_TRUE(shown.back().ends_with(ellipsis));
+    EXPECT_TRUE(whole[shown.size() - 1].starts_with(
+        shown.back().substr(0, shown.back().size() - ellipsis.size())));
     EXPECT_TRUE(showsAtNine(cut));
     EXPECT_FALSE(showsAtNine(cut + " more")) << "the cut leaves room unused";
   }
   EXPECT_EQ(TextLayout::cut("Giải đấu tối nay", notice, 9), "Giải đấu tối nay");
+  EXPECT_THAT(linesOf(TextLayout::cut("first" + gap + "second", notice, 9), atNine),
+              ElementsAre("first", "second"));
 }
 
 TEST_F(Labels, ALabelIsRasterisedAgainOnlyWhenItChangesOrRestsAtANewScale) {
