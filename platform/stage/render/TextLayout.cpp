@@ -187,6 +187,37 @@ float shareOfSlack(Alignment alignment) {
 
 float sideOrUnbounded(float side) { return side > 0 ? side : Unbounded; }
 
+// The sizes that shrinking tries: steps down from one that is too large, the last of them no
+// smaller than the smallest size.
+struct ShrinkSteps {
+  float tooLarge;
+
+  int last() const {
+    return static_cast<int>(std::floor((tooLarge - SmallestFontSize) / ShrinkStep));
+  }
+  float size(int step) const { return tooLarge - static_cast<float>(step) * ShrinkStep; }
+  float smallest() const { return size(last()); }
+  // The largest no smaller than a readable size, or the smallest if the first is smaller already.
+  float readable() const {
+    if (tooLarge <= ReadableFontSize) return smallest();
+    return size(
+        std::min(last(), static_cast<int>(std::floor((tooLarge - ReadableFontSize) / ShrinkStep))));
+  }
+
+  // The largest at which `fits`, or else the smallest. Halving finds it, since a text that fits at
+  // a size fits at every smaller one.
+  template <class Fits>
+  float largestThatFits(const Fits& fits) const {
+    int larger = 0;
+    int smallEnough = last();
+    while (smallEnough - larger > 1) {
+      const int middle = (larger + smallEnough) / 2;
+      (fits(size(middle)) ? smallEnough : larger) = middle;
+    }
+    return size(smallEnough);
+  }
+};
+
 // `text` with each run of spaces of more than `most` cut to `most`, up to about `bytes` of it.
 // Says whether that is all of it.
 bool shortenRunsOfSpaces(std::string_view text, std::size_t most, std::size_t bytes,
@@ -222,25 +253,12 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     return (mayBreakWords || !tried.brokeWord) && tried.lines.size() <= room;
   };
 
-  // The sizes tried are those of steps down from the style's. The largest that fits is found by
-  // halving the steps in which it lies.
   float size = style.fontSize;
   if (style.overflow == Overflow::Shrink && size > SmallestFontSize && !fits(size, false)) {
-    const auto steps = static_cast<int>(std::floor((size - SmallestFontSize) / ShrinkStep));
-    const auto stepped = [&](int step) { return size - static_cast<float>(step) * ShrinkStep; };
+    const ShrinkSteps steps{size};
     // A word too long for a line at a readable size is broken, at the largest size that holds it.
-    const int readable =
-        size > ReadableFontSize
-            ? std::min(steps, static_cast<int>(std::floor((size - ReadableFontSize) / ShrinkStep)))
-            : steps;
-    const bool mayBreakWords = !fits(stepped(readable), false);
-    int tooLarge = 0;
-    int smallEnough = steps;
-    while (smallEnough - tooLarge > 1) {
-      const int middle = (tooLarge + smallEnough) / 2;
-      (fits(stepped(middle), mayBreakWords) ? smallEnough : tooLarge) = middle;
-    }
-    size = stepped(smallEnough);
+    const bool mayBreakWords = !fits(steps.readable(), false);
+    size = steps.largestThatFits([&](float tried) { return fits(tried, mayBreakWords); });
   }
   const Wrapped wrapped = wrap(measured, width / size, SIZE_MAX, false);
 
