@@ -20,23 +20,23 @@ constexpr std::string_view Ellipsis = "…";
 constexpr float NarrowestCharacter = 0.1f;
 constexpr std::size_t LongestCharacter = 4;  // in bytes of UTF-8
 
-// The text measured once: where each character starts, the room that all before it take, and its
-// kerning with the one before it, in ems. The width of any run of characters, which its first
-// character's kerning has no part in, is then a subtraction, whatever the size of the letters.
+// The text measured once: where each character starts, and the room that all before it take, with
+// the kerning of each character with the one before it, in ems. The width of any run of characters,
+// which its first character's kerning has no part in, is then a subtraction, whatever the size of
+// the letters.
 class MeasuredText {
 public:
-  MeasuredText(std::string_view text, const Font& font) : text_(text) {
+  MeasuredText(std::string_view text, const Font& font) : text_(text), font_(font) {
     starts_.reserve(text.size() + 1);
     edges_.reserve(text.size() + 1);
-    kerningBefore_.reserve(text.size());
     float width = 0;
     char32_t previous = 0;
     for (std::string_view rest = text; !rest.empty();) {
       starts_.push_back(text.size() - rest.size());
       edges_.push_back(width);
       const char32_t code = takeCharacter(rest);
-      kerningBefore_.push_back(starts_.size() > 1 ? font.kerning(previous, code) : 0);
-      width += kerningBefore_.back() + font.advance(code);
+      if (starts_.size() > 1) width += font.kerning(previous, code);
+      width += font.advance(code);
       previous = code;
     }
     starts_.push_back(text.size());
@@ -49,12 +49,21 @@ public:
   std::size_t byteAt(std::size_t index) const { return starts_[index]; }
   char firstByteOf(std::size_t index) const { return text_[starts_[index]]; }
   float widthOf(std::size_t from, std::size_t to) const {
-    return to > from ? edges_[to] - edges_[from] - kerningBefore_[from] : 0;
+    return to > from ? edges_[to] - edges_[from] - kerningBefore(from) : 0;
   }
-  // The character before character `index`.
-  char32_t codeBefore(std::size_t index) const {
-    std::string_view character = text_.substr(starts_[index - 1]);
+  char32_t codeAt(std::size_t index) const {
+    std::string_view character = text_.substr(starts_[index]);
     return takeCharacter(character);
+  }
+  // Of character `index` with the one before it. Only a line's first character is asked for, again
+  // and again, so that one alone is kept rather than one for each character.
+  float kerningBefore(std::size_t index) const {
+    if (index != kernedAt_) {
+      kernedAt_ = index;
+      kerning_ =
+          index > 0 && index < characters() ? font_.kerning(codeAt(index - 1), codeAt(index)) : 0;
+    }
+    return kerning_;
   }
 
   // The first character from `from` on, and before `to`, that is `byte`, or `to`. The byte is plain
@@ -84,7 +93,7 @@ public:
   std::size_t fitFrom(std::size_t from, std::size_t to, float ems) const {
     const auto last = edges_.begin() + static_cast<std::ptrdiff_t>(to) + 1;
     const auto end = std::upper_bound(edges_.begin() + static_cast<std::ptrdiff_t>(from) + 1, last,
-                                      edges_[from] + kerningBefore_[from] + ems);
+                                      edges_[from] + kerningBefore(from) + ems);
     return std::max<std::size_t>(end - edges_.begin() - 1 - static_cast<std::ptrdiff_t>(from), 1);
   }
 
@@ -92,7 +101,9 @@ private:
   std::string_view text_;
   std::vector<std::size_t> starts_;
   std::vector<float> edges_;
-  std::vector<float> kerningBefore_;
+  const Font& font_;
+  mutable std::size_t kernedAt_ = 0;
+  mutable float kerning_ = 0;
 };
 
 // A line as characters of the measured text.
@@ -316,7 +327,7 @@ std::string TextLayout::cut(std::string_view text, const TextStyle& style, float
   const char32_t ellipsisCode = takeCharacter(ellipsis);
   const auto endingAt = [&](std::size_t end) {
     const float kerning =
-        end > last.from ? font.kerning(measured.codeBefore(end), ellipsisCode) : 0;
+        end > last.from ? font.kerning(measured.codeAt(end - 1), ellipsisCode) : 0;
     return measured.widthOf(last.from, end) + kerning + ellipsisWidth;
   };
   std::size_t end = last.to;

@@ -126,6 +126,15 @@ TEST_F(Labels, EachLineIsDrawnAsWideAsItWasMeasured) {
           << line.text << " at " << pixelsPerPoint << " pixels a point";
     }
   }
+
+  // A line that starts within a broken word, or after a break, leaves out the kerning before it.
+  const TextStyle narrow{.fontSize = 30, .area = {100, 0}};
+  const TextLayout broken = TextLayout::of("AVAVAVAVAVAVAVAVAVAV To To To", narrow);
+  ASSERT_GT(broken.lines.size(), 3u);
+  for (const TextLayout::Line& line : broken.lines) {
+    EXPECT_NEAR(line.width, Font::named(narrow.fontName).measure(line.text) * narrow.fontSize, 0.01)
+        << line.text;
+  }
 }
 
 TEST_F(Labels, LinesBreakAtFeedsThenSpacesThenBetweenCharacters) {
