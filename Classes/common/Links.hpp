@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <string>
 
@@ -35,9 +34,10 @@ public:
   Links();
 
   bool isSet(Link link) const { return !addresses_.at(link).empty(); }
-  void open(Link link) const;
-  // At the element `part` of the page; `onFailure` runs if no browser took it, perhaps later.
-  void open(Link link, const std::string& part, std::function<void()> onFailure) const;
+  // At the element `part` of the page, if that is not empty. If no browser takes it, which may be
+  // known only later, a dialog says so in the words of `noBrowser`, which take where it is.
+  void open(Link link, const std::string& part = {},
+            const std::string& noBrowser = NoBrowserForPage) const;
   // The file that a link names, or its web address.
   std::string whereIs(Link link) const;
 
@@ -47,8 +47,15 @@ public:
   // In place of the build's own.
   void setAddress(Link link, std::string address) { addresses_[link] = std::move(address); }
 
+  // "No browser could open the page…", with its address.
+  static constexpr const char* NoBrowserForPage = "info_dialog_no_browser_page";
+
 private:
   std::map<Link, std::string> addresses_;
 };
+
+// Opens a web address, one from the feed say, and tells the player as `Links::open` does if no
+// browser takes it.
+void openWebPage(const std::string& url);
 
 }  // namespace morvantelisk

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "Classes/common/AppNodeLoader.hpp"
+#include "Classes/common/Links.hpp"
 #include "app/services/ServiceLocator.hpp"
-#include "platform/stage/io/Link.hpp"
 
 namespace morvantelisk {
 
@@ -45,8 +45,10 @@ PromoteDialog* PromoteDialog::setSprite(stage::SpriteFrame picture) {
 
 void PromoteDialog::onDownloadButtonPressed() {
   playClick();
-  stage::openLink(link_);
+  // Closed first, so that what says no browser took the page does not open over it.
+  const std::string address = link_;
   hide();
+  openWebPage(address);
 }
 
 }  // namespace morvantelisk

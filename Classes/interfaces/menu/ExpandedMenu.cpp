@@ -1,7 +1,6 @@
 #include "Classes/interfaces/menu/ExpandedMenu.hpp"
 
 #include "Classes/common/AppNodeLoader.hpp"
-#include "Classes/common/dialogs/InfoDialog.hpp"
 #include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/interfaces/dialogs/SettingsDialog.hpp"
 #include "app/services/Ads.hpp"
@@ -9,7 +8,6 @@
 #include "libraries/qv-library/src/Classes/dialog/DialogComponent.hpp"
 #include "libraries/qv-library/src/Classes/input/BackButtonListener.hpp"
 #include "platform/stage/actions/Actions.hpp"
-#include "platform/stage/io/Link.hpp"
 #include "platform/stage/render/Shapes.hpp"
 #include "platform/stage/scene/Director.hpp"
 
@@ -21,7 +19,6 @@ using namespace stage::actions;
 
 constexpr float FoldSeconds = 0.05f;
 constexpr float LinkDelay = 0.1f;
-constexpr const char* BrowserKey = "awaitBrowser";
 constexpr Color Dimming = colors::Black.withAlpha(100);
 
 }  // namespace
@@ -133,25 +130,10 @@ void ExpandedMenu::onButtonHelpPressed() {
   playClick();
   const char* part =
       LanguageSwitcher::getInstance().getCurrentLanguage() == Language::English ? "en" : "vi";
-  runAction(sequence({delay(LinkDelay), call([this, part] {
-                        Links::getInstance().open(Link::Help, part, [] {
-                          InfoDialog* info = InfoDialog::openNode();
-                          if (!info) return;
-                          info->setContent("info_dialog_no_browser",
-                                           {Links::getInstance().whereIs(Link::Help)})
-                              ->addButton("info_dialog_ok")
-                              ->show();
-                        });
-                        awaitBrowser();
+  runAction(sequence({delay(LinkDelay), call([part] {
+                        Links::getInstance().open(Link::Help, part, "info_dialog_no_browser");
                       })}));
   hideMenu();
-}
-
-void ExpandedMenu::awaitBrowser() {
-  schedule(BrowserKey, 0, [this](float) {
-    stage::collectOpenings();
-    if (!stage::hasOpeningsUnderWay()) unschedule(BrowserKey);
-  });
 }
 
 void ExpandedMenu::follow(Link link) {

@@ -46,8 +46,6 @@ private:
   void onButtonRatingPressed() { follow(Link::StorePage); }
   void onButtonHelpPressed();
   void follow(Link link);
-  // Until the browser has said whether it took what was opened.
-  void awaitBrowser();
 
   bool shown_ = false;
   stage::Subscription touchListener_;

@@ -1,9 +1,11 @@
 #include "platform/stage/render/Font.hpp"
 
 #include <SDL_ttf.h>
+#include <hb.h>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 
 #include "platform/stage/core/Log.hpp"
@@ -34,6 +36,9 @@ struct FontLibrary {
 
 // Latin with its accents, Vietnamese among them, lies below this.
 constexpr char32_t CommonCodes = 0x2000;
+// Of those, the first met that the table of pairs has room for.
+constexpr std::size_t PairSlots = 256;
+constexpr float Unknown = std::numeric_limits<float>::quiet_NaN();
 
 }  // namespace
 
@@ -47,26 +52,38 @@ char32_t takeCharacter(std::string_view& text) {
   return code;
 }
 
-// One font file, opened twice so that drawing at many sizes does not upset measuring.
+// One font file, opened twice so that drawing at many sizes does not upset measuring, and once
+// more to measure the room that each character takes as the drawing's shaping sets it.
 class Font::Face {
 public:
   explicit Face(std::string bytes) : bytes_(std::move(bytes)) {}
 
-  bool isOpen() const { return measuring_ && drawing_; }
+  bool isOpen() const { return measuring_ && drawing_ && shaping_; }
   bool has(char32_t code) const { return TTF_GlyphIsProvided32(measuring_.get(), code) != 0; }
   float ascent() const { return inEms(TTF_FontAscent(measuring_.get())); }
   float lineHeight() const { return inEms(TTF_FontHeight(measuring_.get())); }
 
-  float measure(const std::string& text) const {
-    int width = 0;
-    TTF_SizeUTF8(measuring_.get(), text.c_str(), &width, nullptr);
-    return inEms(width);
+  // A character that the font lacks takes the room of the sign that stands for it.
+  float advance(char32_t code) const {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(shaping_.get(), code, &glyph);
+    return fromUnits(hb_font_get_glyph_h_advance(shaping_.get(), glyph));
   }
 
-  float advance(char32_t code) const {
-    int advance = 0;
-    TTF_GlyphMetrics32(measuring_.get(), code, nullptr, nullptr, nullptr, nullptr, &advance);
-    return inEms(advance);
+  // The two shaped as a line of their own is drawn, less their advances.
+  float kerning(char32_t left, char32_t right) const {
+    hb_buffer_t* buffer = pair_.get();
+    hb_buffer_clear_contents(buffer);
+    const std::uint32_t codes[] = {left, right};
+    hb_buffer_add_utf32(buffer, codes, 2, 0, 2);
+    // Left to right and in no script in particular, as the drawing sets every line.
+    hb_buffer_set_direction(buffer, HB_DIRECTION_LTR);
+    hb_shape(shaping_.get(), buffer, nullptr, 0);
+    unsigned count = 0;
+    const hb_glyph_position_t* glyphs = hb_buffer_get_glyph_positions(buffer, &count);
+    hb_position_t width = 0;
+    for (unsigned i = 0; i < count; ++i) width += glyphs[i].x_advance;
+    return fromUnits(width) - advance(left) - advance(right);
   }
 
   void draw(Coverage& onto, const std::string& text, float pixelsPerEm, int outline, int left,
@@ -96,8 +113,22 @@ public:
 
 private:
   using Handle = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
+  using Shaping = std::unique_ptr<hb_font_t, void (*)(hb_font_t*)>;
 
   static float inEms(int pixels) { return static_cast<float>(pixels) / MeasuringSize; }
+  float fromUnits(hb_position_t units) const { return static_cast<float>(units) / unitsPerEm_; }
+
+  // In the font's own units, which measure without rounding.
+  Shaping openShaping() const {
+    hb_blob_t* blob = hb_blob_create(bytes_.data(), static_cast<unsigned>(bytes_.size()),
+                                     HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+    hb_face_t* face = hb_face_create(blob, 0);
+    hb_blob_destroy(blob);
+    Shaping font(hb_face_get_glyph_count(face) > 0 ? hb_font_create(face) : nullptr,
+                 hb_font_destroy);
+    hb_face_destroy(face);
+    return font;
+  }
 
   Handle open(int hinting) const {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes_.data(), static_cast<int>(bytes_.size()));
@@ -109,6 +140,10 @@ private:
   std::string bytes_;
   Handle measuring_ = open(TTF_HINTING_NONE);
   Handle drawing_ = open(TTF_HINTING_LIGHT_SUBPIXEL);
+  Shaping shaping_ = openShaping();
+  float unitsPerEm_ =
+      shaping_ ? static_cast<float>(hb_face_get_upem(hb_font_get_face(shaping_.get()))) : 1;
+  std::unique_ptr<hb_buffer_t, void (*)(hb_buffer_t*)> pair_{hb_buffer_create(), hb_buffer_destroy};
 };
 
 struct Font::Run {
@@ -135,13 +170,15 @@ float Font::getAscent() const { return face_ ? face_->ascent() : 1; }
 
 float Font::getLineHeight() const { return face_ ? face_->lineHeight() : 1; }
 
+const Font::Face* Font::faceFor(char32_t code) const {
+  return face_->has(code) ? face_.get() : named(FallbackFont).face_.get();
+}
+
 std::vector<Font::Run> Font::splitIntoRuns(std::string_view line) const {
   std::vector<Run> runs;
   while (face_ && !line.empty()) {
     const char* start = line.data();
-    const char32_t code = takeCharacter(line);
-    const Face* fallback = face_->has(code) ? nullptr : named(FallbackFont).face_.get();
-    const Face* face = fallback ? fallback : face_.get();
+    const Face* face = faceFor(takeCharacter(line));
     if (runs.empty() || runs.back().face != face) runs.push_back({face, {}});
     runs.back().text.append(start, line.data());
   }
@@ -149,8 +186,14 @@ std::vector<Font::Run> Font::splitIntoRuns(std::string_view line) const {
 }
 
 float Font::measure(std::string_view line) const {
-  float width = 0;
-  while (!line.empty()) width += advance(takeCharacter(line));
+  if (line.empty()) return 0;
+  char32_t previous = takeCharacter(line);
+  float width = advance(previous);
+  while (!line.empty()) {
+    const char32_t code = takeCharacter(line);
+    width += kerning(previous, code) + advance(code);
+    previous = code;
+  }
   return width;
 }
 
@@ -164,17 +207,48 @@ float Font::advance(char32_t code) const {
     known = &rareAdvances_.try_emplace(code, -1.0f).first->second;
   }
   if (*known < 0) {
-    const Face* face = face_->has(code) ? face_.get() : named(FallbackFont).face_.get();
+    const Face* face = faceFor(code);
     *known = face ? face->advance(code) : 0;
+  }
+  return *known;
+}
+
+float Font::kerning(char32_t left, char32_t right) const {
+  if (!face_) return 0;
+  float* known = nullptr;
+  if (left < CommonCodes && right < CommonCodes) {
+    if (pairSlots_.empty()) pairSlots_.assign(CommonCodes, 0);
+    const auto slotOf = [&](char32_t code) -> std::size_t {
+      std::uint8_t& slot = pairSlots_[code];
+      if (slot == 0 && slotsTaken_ + 1u < PairSlots) slot = ++slotsTaken_;
+      return slot;
+    };
+    const std::size_t first = slotOf(left);
+    const std::size_t second = slotOf(right);
+    if (first != 0 && second != 0) {
+      if (commonPairs_.empty()) commonPairs_.assign(PairSlots * PairSlots, Unknown);
+      known = &commonPairs_[first * PairSlots + second];
+    }
+  }
+  if (!known) {
+    const std::uint64_t pair = std::uint64_t{left} << 32 | right;
+    known = &rarePairs_.try_emplace(pair, Unknown).first->second;
+  }
+  if (std::isnan(*known)) {
+    const Face* face = faceFor(left);
+    *known = face && face == faceFor(right) ? face->kerning(left, right) : 0;
   }
   return *known;
 }
 
 void Font::draw(Coverage& onto, std::string_view line, float pixelsPerEm, int outline, int left,
                 int baseline) const {
+  // Each run starts where the line's measure puts it.
+  auto pen = static_cast<float>(left);
   for (const Run& run : splitIntoRuns(line)) {
-    run.face->draw(onto, run.text, pixelsPerEm, outline, left, baseline);
-    left += static_cast<int>(std::lround(run.face->measure(run.text) * pixelsPerEm));
+    run.face->draw(onto, run.text, pixelsPerEm, outline, static_cast<int>(std::lround(pen)),
+                   baseline);
+    pen += measure(run.text) * pixelsPerEm;
   }
 }
 

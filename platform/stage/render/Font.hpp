@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace stage {
@@ -44,10 +45,14 @@ public:
 
   float getAscent() const;
   float getLineHeight() const;
-  // The sum of the characters' advances, each looked up once a run: a line costs time in
-  // proportion to its length. Kerning is left out, so the letters as drawn take no more room.
+  // The room that `draw` gives the line: the characters' advances and the kerning of each with the
+  // one before it, each looked up once a run, so that a line costs time in proportion to its
+  // length.
   float measure(std::string_view line) const;
   float advance(char32_t code) const;
+  // What `right` moves by after `left`, besides its advance: less than 0 where the pair is set
+  // closer. Nothing between characters that come from different fonts, which are drawn apart.
+  float kerning(char32_t left, char32_t right) const;
 
   // Inks one line of UTF-8 at `pixelsPerEm`, grown by `outline` pixels all round.
   void draw(Coverage& onto, std::string_view line, float pixelsPerEm, int outline, int left,
@@ -58,12 +63,19 @@ private:
   struct Run;
 
   std::vector<Run> splitIntoRuns(std::string_view line) const;
+  const Face* faceFor(char32_t code) const;
 
   std::unique_ptr<Face> face_;
   // By code for the alphabets that the game writes in, and by a map for the rest; negative where
   // not yet looked up.
   mutable std::vector<float> advances_;
   mutable std::map<char32_t, float> rareAdvances_;
+  // Kerning, in a table for the first characters of those alphabets to be met, which give a text
+  // all of its pairs, and by a map for the rest; NaN where not yet looked up.
+  mutable std::vector<std::uint8_t> pairSlots_;
+  mutable std::uint8_t slotsTaken_ = 0;
+  mutable std::vector<float> commonPairs_;
+  mutable std::unordered_map<std::uint64_t, float> rarePairs_;
 };
 
 // Whether `byte` goes on a character of UTF-8 that an earlier byte began.

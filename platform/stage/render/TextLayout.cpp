@@ -20,18 +20,24 @@ constexpr std::string_view Ellipsis = "…";
 constexpr float NarrowestCharacter = 0.1f;
 constexpr std::size_t LongestCharacter = 4;  // in bytes of UTF-8
 
-// The text measured once: where each character starts, and the advance of all before it, in ems.
-// Any run of characters is then measured by a subtraction, whatever the size of the letters.
+// The text measured once: where each character starts, and the room that all before it take, with
+// the kerning of each character with the one before it, in ems. The width of any run of characters,
+// which its first character's kerning has no part in, is then a subtraction, whatever the size of
+// the letters.
 class MeasuredText {
 public:
-  MeasuredText(std::string_view text, const Font& font) : text_(text) {
+  MeasuredText(std::string_view text, const Font& font) : text_(text), font_(font) {
     starts_.reserve(text.size() + 1);
     edges_.reserve(text.size() + 1);
     float width = 0;
+    char32_t previous = 0;
     for (std::string_view rest = text; !rest.empty();) {
       starts_.push_back(text.size() - rest.size());
       edges_.push_back(width);
-      width += font.advance(takeCharacter(rest));
+      const char32_t code = takeCharacter(rest);
+      if (starts_.size() > 1) width += font.kerning(previous, code);
+      width += font.advance(code);
+      previous = code;
     }
     starts_.push_back(text.size());
     edges_.push_back(width);
@@ -42,7 +48,23 @@ public:
   // Of character `index`, or the end of the text.
   std::size_t byteAt(std::size_t index) const { return starts_[index]; }
   char firstByteOf(std::size_t index) const { return text_[starts_[index]]; }
-  float widthOf(std::size_t from, std::size_t to) const { return edges_[to] - edges_[from]; }
+  float widthOf(std::size_t from, std::size_t to) const {
+    return to > from ? edges_[to] - edges_[from] - kerningBefore(from) : 0;
+  }
+  char32_t codeAt(std::size_t index) const {
+    std::string_view character = text_.substr(starts_[index]);
+    return takeCharacter(character);
+  }
+  // Of character `index` with the one before it. Only a line's first character is asked for, again
+  // and again, so that one alone is kept rather than one for each character.
+  float kerningBefore(std::size_t index) const {
+    if (index != kernedAt_) {
+      kernedAt_ = index;
+      kerning_ =
+          index > 0 && index < characters() ? font_.kerning(codeAt(index - 1), codeAt(index)) : 0;
+    }
+    return kerning_;
+  }
 
   // The first character from `from` on, and before `to`, that is `byte`, or `to`. The byte is plain
   // ASCII, which in UTF-8 only ever starts a character, so the search runs over the bytes at the
@@ -71,7 +93,7 @@ public:
   std::size_t fitFrom(std::size_t from, std::size_t to, float ems) const {
     const auto last = edges_.begin() + static_cast<std::ptrdiff_t>(to) + 1;
     const auto end = std::upper_bound(edges_.begin() + static_cast<std::ptrdiff_t>(from) + 1, last,
-                                      edges_[from] + ems);
+                                      edges_[from] + kerningBefore(from) + ems);
     return std::max<std::size_t>(end - edges_.begin() - 1 - static_cast<std::ptrdiff_t>(from), 1);
   }
 
@@ -79,6 +101,9 @@ private:
   std::string_view text_;
   std::vector<std::size_t> starts_;
   std::vector<float> edges_;
+  const Font& font_;
+  mutable std::size_t kernedAt_ = 0;
+  mutable float kerning_ = 0;
 };
 
 // A line as characters of the measured text.
@@ -110,7 +135,8 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
 
   std::size_t at = 0;
   for (; at < count && !full(); ++at) {
-    // One paragraph. Its leading spaces stay; the spaces where a line breaks go.
+    // One paragraph. Its leading spaces stay where its first word fits after them; the spaces
+    // where a line breaks go.
     const std::size_t paragraphEnd = text.findFrom(at, count, '\n');
     Span line{at, at};
     bool lineHasWord = false;
@@ -121,11 +147,15 @@ Wrapped wrap(const MeasuredText& text, float ems, std::size_t limit, bool stopAt
       if (full()) return unfinished();
       const std::size_t wordEnd = text.findFrom(wordStart, paragraphEnd, ' ');
 
-      if (lineHasWord && text.widthOf(line.from, wordEnd) > ems) {
-        wrapped.lines.push_back(line);
+      if (text.widthOf(line.from, wordEnd) > ems) {
+        if (lineHasWord) {
+          wrapped.lines.push_back(line);
+          line = {wordStart, wordStart};
+          lineHasWord = false;
+          continue;
+        }
+        // Spaces that would push a paragraph's first word off its line go, as at a break.
         line = {wordStart, wordStart};
-        lineHasWord = false;
-        continue;
       }
       // A word too wide for a line alone fills lines, and its end starts the next one.
       for (std::size_t from = wordStart; text.widthOf(line.from, wordEnd) > ems;) {
@@ -168,6 +198,55 @@ float shareOfSlack(Alignment alignment) {
 
 float sideOrUnbounded(float side) { return side > 0 ? side : Unbounded; }
 
+// The sizes that shrinking tries: steps down from one that is too large, the last of them no
+// smaller than the smallest size.
+struct ShrinkSteps {
+  float tooLarge;
+
+  int last() const {
+    return static_cast<int>(std::floor((tooLarge - SmallestFontSize) / ShrinkStep));
+  }
+  float size(int step) const { return tooLarge - static_cast<float>(step) * ShrinkStep; }
+  float smallest() const { return size(last()); }
+  // The largest no smaller than a readable size, or the smallest if the first is smaller already.
+  float readable() const {
+    if (tooLarge <= ReadableFontSize) return smallest();
+    return size(
+        std::min(last(), static_cast<int>(std::floor((tooLarge - ReadableFontSize) / ShrinkStep))));
+  }
+
+  // The largest at which `fits`, or else the smallest. Halving finds it, since a text that fits at
+  // a size fits at every smaller one.
+  template <class Fits>
+  float largestThatFits(const Fits& fits) const {
+    int larger = 0;
+    int smallEnough = last();
+    while (smallEnough - larger > 1) {
+      const int middle = (larger + smallEnough) / 2;
+      (fits(size(middle)) ? smallEnough : larger) = middle;
+    }
+    return size(smallEnough);
+  }
+};
+
+// `text` with each run of spaces of more than `most` cut to `most`, up to about `bytes` of it.
+// Says whether that is all of it.
+bool shortenRunsOfSpaces(std::string_view text, std::size_t most, std::size_t bytes,
+                         std::string& into) {
+  std::size_t read = 0;
+  while (read < text.size() && into.size() < bytes) {
+    const std::size_t gap = std::min(text.find(' ', read), text.size());
+    const std::size_t taken = std::min(gap - read, bytes - into.size());
+    into.append(text.substr(read, taken));
+    read += taken;
+    if (read < gap) break;
+    const std::size_t gapEnd = std::min(text.find_first_not_of(' ', gap), text.size());
+    into.append(std::min(gapEnd - gap, most), ' ');
+    read = gapEnd;
+  }
+  return read == text.size();
+}
+
 }  // namespace
 
 TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
@@ -185,25 +264,12 @@ TextLayout TextLayout::of(std::string_view text, const TextStyle& style) {
     return (mayBreakWords || !tried.brokeWord) && tried.lines.size() <= room;
   };
 
-  // The sizes tried are those of steps down from the style's. The largest that fits is found by
-  // halving the steps in which it lies.
   float size = style.fontSize;
   if (style.overflow == Overflow::Shrink && size > SmallestFontSize && !fits(size, false)) {
-    const auto steps = static_cast<int>(std::floor((size - SmallestFontSize) / ShrinkStep));
-    const auto stepped = [&](int step) { return size - static_cast<float>(step) * ShrinkStep; };
+    const ShrinkSteps steps{size};
     // A word too long for a line at a readable size is broken, at the largest size that holds it.
-    const int readable =
-        size > ReadableFontSize
-            ? std::min(steps, static_cast<int>(std::floor((size - ReadableFontSize) / ShrinkStep)))
-            : steps;
-    const bool mayBreakWords = !fits(stepped(readable), false);
-    int tooLarge = 0;
-    int smallEnough = steps;
-    while (smallEnough - tooLarge > 1) {
-      const int middle = (tooLarge + smallEnough) / 2;
-      (fits(stepped(middle), mayBreakWords) ? smallEnough : tooLarge) = middle;
-    }
-    size = stepped(smallEnough);
+    const bool mayBreakWords = !fits(steps.readable(), false);
+    size = steps.largestThatFits([&](float tried) { return fits(tried, mayBreakWords); });
   }
   const Wrapped wrapped = wrap(measured, width / size, SIZE_MAX, false);
 
@@ -238,20 +304,36 @@ std::string TextLayout::cut(std::string_view text, const TextStyle& style, float
   const std::size_t room = linesIn(sideOrUnbounded(style.area.height), font, smallestSize);
   if (ems == Unbounded || room == SIZE_MAX) return std::string(text);
 
-  // Nothing beyond this could be shown, so nothing beyond it is measured.
-  const auto perLine = static_cast<std::size_t>(std::ceil(ems / NarrowestCharacter));
-  const std::size_t showable = (room + 1) * (perLine + 1) * LongestCharacter;
-  const MeasuredText measured(text.substr(0, std::min(text.size(), showable)), font);
+  // Spaces take no room where a line breaks at them, and a run of them wider than a line breaks
+  // the line that it is on, or opens a paragraph that its first word starts instead: shortened to
+  // a line's width and a space more, it shows the same. Beyond what could then be shown, a line
+  // of the narrowest characters and a run of spaces for each line, nothing is measured.
+  const float space = font.advance(' ');
+  const auto spacesPerLine =
+      space > 0 ? static_cast<std::size_t>(std::ceil(ems / space)) + 1 : std::size_t{1};
+  const auto perLine = static_cast<std::size_t>(std::ceil(ems / NarrowestCharacter)) + 1;
+  std::string shown;
+  const bool isWhole = shortenRunsOfSpaces(
+      text, spacesPerLine, (room + 1) * (perLine + spacesPerLine) * LongestCharacter, shown);
+  const MeasuredText measured(shown, font);
   const Wrapped wrapped = wrap(measured, ems, room, false);
-  if (wrapped.complete && measured.text().size() == text.size()) return std::string(text);
+  if (wrapped.complete && isWhole) return std::string(text);
   if (wrapped.lines.empty()) return std::string(Ellipsis);
 
   // The last line gives up characters until the ellipsis fits after it.
   const Span last = wrapped.lines.back();
-  const float ellipsis = font.measure(Ellipsis);
+  std::string_view ellipsis = Ellipsis;
+  const float ellipsisWidth = font.measure(ellipsis);
+  const char32_t ellipsisCode = takeCharacter(ellipsis);
+  const auto endingAt = [&](std::size_t end) {
+    const float kerning =
+        end > last.from ? font.kerning(measured.codeAt(end - 1), ellipsisCode) : 0;
+    return measured.widthOf(last.from, end) + kerning + ellipsisWidth;
+  };
   std::size_t end = last.to;
-  while (end > last.from && measured.widthOf(last.from, end) + ellipsis > ems) --end;
-  return std::string(text.substr(0, measured.byteAt(end))) + std::string(Ellipsis);
+  while (end > last.from && endingAt(end) > ems) --end;
+  shown.resize(measured.byteAt(end));
+  return shown + std::string(Ellipsis);
 }
 
 }  // namespace stage

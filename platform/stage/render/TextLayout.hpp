@@ -23,7 +23,8 @@ struct TextLayout {
   static TextLayout of(std::string_view text, const TextStyle& style);
 
   // As much of `text` as the style's area shows at `smallestSize`, with an ellipsis at its end if
-  // that is not all of it. Only what could be shown is looked at, so the rest may be of any length.
+  // that is not all of it. Only what could be shown is measured: a run of spaces is only skipped,
+  // and nothing beyond is looked at, so the rest may be of any length.
   static std::string cut(std::string_view text, const TextStyle& style, float smallestSize);
 
   std::vector<Line> lines;

@@ -4,6 +4,8 @@
 
 #include "Classes/common/dialogs/AppRateDialog.hpp"
 #include "Classes/common/dialogs/InfoDialog.hpp"
+#include "Classes/common/dialogs/PromoteDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "platform/stage/io/File.hpp"
 #include "platform/stage/io/Link.hpp"
 #include "tests/support/game/HomeTest.hpp"
@@ -68,6 +70,48 @@ TEST_F(Pages, TheRulesOpenInThePlayersLanguageOrSayWhereTheyAre) {
     inspectScreen("no-browser");
     press("leftButton");
   }
+}
+
+// Every other link, be it the build's or the feed's, says the same with its address.
+TEST_F(Pages, ALinkThatNoBrowserOpensSaysWhereItLeads) {
+  launch({.language = Language::English});
+  goHome();
+  const std::string fans = "https://example.org/fans";
+  Links::getInstance().setAddress(Link::FanPage, fans);
+  stage::setLinkOpener([](const std::string&) { return false; });
+  const auto saysWhere = [&](const std::string& address) {
+    run(0.5f);
+    const bool told = shows("info_dialog_no_browser_page", {address});
+    if (find<InfoDialog>()) {
+      inspectScreen("no-browser-for-a-page");
+      tapText("info_dialog_ok");
+      run(0.3f);
+    }
+    return told;
+  };
+
+  press("menuButton");
+  ASSERT_TRUE(find("fanPageMenuButton"));
+  tap("fanPageMenuButton");
+  EXPECT_TRUE(saysWhere(fans));
+
+  const std::string promoted = "https://example.org/promoted";
+  PromoteDialog::openNode(promoted, {})->show();
+  run(0.5f);
+  ASSERT_TRUE(find("downloadButton"));
+  tap("downloadButton");
+  EXPECT_TRUE(saysWhere(promoted));
+
+  const std::string cup = "https://example.org/cup";
+  NotifyDialog* notice = NotifyDialog::openNode();
+  ASSERT_TRUE(notice);
+  notice->setUrl(cup);
+  notice->setDescrition("Cup");
+  notice->show();
+  run(0.5f);
+  tapText("notify_try");
+  EXPECT_TRUE(saysWhere(cup));
+  EXPECT_FALSE(find<NotifyDialog>());
 }
 
 TEST_F(Pages, ASettingMayNameAFileButOnlyOneThatIsThere) {

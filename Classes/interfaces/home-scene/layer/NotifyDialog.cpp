@@ -1,6 +1,7 @@
 #include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 
 #include "Classes/common/AppNodeLoader.hpp"
+#include "Classes/common/Links.hpp"
 #include "app/services/Ads.hpp"
 #include "app/services/PlatformAgent.hpp"
 #include "app/services/ServiceLocator.hpp"
@@ -81,8 +82,10 @@ void NotifyDialog::onClickedOutside() {
 
 void NotifyDialog::onTryButtonPressed() {
   playClick();
-  stage::openLink(url_);
+  // Closed first, so that what says no browser took the page does not open over it.
+  const std::string address = url_;
   onNoButtonPressed();
+  openWebPage(address);
 }
 
 void NotifyDialog::onNoButtonPressed() {

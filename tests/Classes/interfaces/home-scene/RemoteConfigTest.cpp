@@ -136,6 +136,7 @@ TEST_F(RemoteNotices, ANoticeWithoutTextIsNotShownAndOneWithoutALinkOffersOnlyTo
   } cases[] = {
       {R"({"Code": -1})", nullptr, nullptr},
       {R"({"Code": -1, "Url": "https://example.org/cup"})", nullptr, nullptr},
+      {R"({"Code": -1, "Message": " \n\t  ", "Url": "https://example.org/cup"})", nullptr, nullptr},
       {R"({"Code": -1, "Message": "Closed today"})", "Closed today", "info_dialog_ok"},
       {R"({"Code": -1, "Message": "Look", "Url": "/etc/passwd"})", "Look", "info_dialog_ok"},
       {R"({"Code": 1, "Info": {"VersionCode": "1.1"}})", "", "info_dialog_ok"},
@@ -166,10 +167,25 @@ TEST_F(RemoteNotices, ANoticeWithoutTextIsNotShownAndOneWithoutALinkOffersOnlyTo
   EXPECT_THAT(log.messages(stage::LogLevel::Warning), Not(Contains(HasSubstr("Cannot open"))));
 }
 
-TEST_F(RemoteNotices, OnlyAnotherVersionIsOfferedAndOnlyAnOptionalOneCanBeDismissed) {
-  // The version that `--version` prints.
-  launchWith(update(morvantelisk::settings::VersionName, true));
-  EXPECT_FALSE(find<NotifyDialog>());
+TEST_F(RemoteNotices, OnlyANewerVersionIsOfferedAndOnlyAnOptionalOneCanBeDismissed) {
+  // Versions are compared by their numbers: this one is `--version`'s 1.0.0, however written. A
+  // version that is no newer, or that names none, asks for nothing, however compulsory.
+  const std::vector<std::string> sameOrOlder = {
+      "1.0", "1.0.0 ", " 1",  "1.0.0.0", "0.9",  "0.10.0",
+      "",    "new",    "1.x", "-2",      "1..1", morvantelisk::settings::VersionName};
+  for (const std::string& version : sameOrOlder) {
+    SCOPED_TRACE("\"" + version + "\"");
+    for (const bool compulsory : {false, true}) {
+      launchWith(update(version, compulsory));
+      EXPECT_FALSE(find<NotifyDialog>());
+      EXPECT_FALSE(stage::director().hasEnded());
+    }
+  }
+  for (const char* version : {"1.0.1", "1.1", "1.0.0.1", "2", "1.00010", " 10.0 "}) {
+    SCOPED_TRACE(version);
+    launchWith(update(version, false));
+    EXPECT_TRUE(shows("notify_update"));
+  }
 
   launchWith(update("1.1", false));
   EXPECT_TRUE(shows("notify_update") && shows("notify_no"));

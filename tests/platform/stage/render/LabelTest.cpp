@@ -1,6 +1,7 @@
 #include "platform/stage/render/Label.hpp"
 
 #include "platform/stage/actions/Actions.hpp"
+#include "platform/stage/render/Font.hpp"
 #include "tests/support/stage/StageTest.hpp"
 
 namespace {
@@ -77,12 +78,77 @@ TEST_F(Labels, TheOutlineSurroundsTheLettersAndTheShadowFallsBesideThem) {
   EXPECT_NEAR(shadow.bottom(), outline.bottom() - 8, 1);
 }
 
+// Words whose letters the font sets closer than their advances, in both languages.
+const std::vector<std::string> Kerned = {"To To To", "STAY", "TẮT", "AVATAR", "HAND EDITOR",
+                                         "Tới lượt", "VẬY",  "Yêu", "LƯỢT"};
+
+TEST_F(Labels, ACentredLabelHasItsInkCentred) {
+  for (const std::string& text : Kerned) {
+    show(text);
+    EXPECT_NEAR(inked().center().x, 240, 1) << text;
+  }
+}
+
+// Where ink begins and ends in a row of `coverage`, to a fraction of a pixel.
+std::pair<float, float> inkAcross(const Coverage& coverage, int y) {
+  int first = 0;
+  while (first < coverage.width && coverage.read(first, y) == 0) ++first;
+  int last = coverage.width - 1;
+  while (last > first && coverage.read(last, y) == 0) --last;
+  const auto share = [&](int x) { return static_cast<float>(coverage.read(x, y)) / 255; };
+  return {static_cast<float>(first + 1) - share(first), static_cast<float>(last) + share(last)};
+}
+
+// Each line set between two bars: its ink spans what the line takes and the bars' own ink, which
+// a line of the bars alone shows, whatever their kerning with the line's ends.
+TEST_F(Labels, EachLineIsDrawnAsWideAsItWasMeasured) {
+  std::string text;
+  for (const std::string& line : Kerned) text += "|" + line + "|\n";
+  text += "||";
+  for (const float pixelsPerPoint : {0.5f, 1.0f, 2.5f}) {
+    const TextStyle style{.fontSize = 30};
+    const TextLayout layout = TextLayout::of(text, style);
+    ASSERT_EQ(layout.lines.size(), Kerned.size() + 1);
+    const float pixelsPerEm = style.fontSize * pixelsPerPoint;
+    const auto drawnWidth = [&](const std::string& line) {
+      Coverage coverage(static_cast<int>(pixelsPerEm * 12), static_cast<int>(pixelsPerEm * 2));
+      Font::named(style.fontName)
+          .draw(coverage, line, pixelsPerEm, 0, 10, static_cast<int>(pixelsPerEm * 1.5f));
+      // Halfway up a bar, which stands from below the baseline to above the capitals.
+      const auto [left, right] = inkAcross(coverage, static_cast<int>(pixelsPerEm * 1.2f));
+      return right - left;
+    };
+    const float bars = drawnWidth(layout.lines.back().text);
+    const float barsMeasured = layout.lines.back().width * pixelsPerPoint;
+    for (std::size_t i = 0; i < Kerned.size(); ++i) {
+      const TextLayout::Line& line = layout.lines[i];
+      EXPECT_NEAR(drawnWidth(line.text) - bars, line.width * pixelsPerPoint - barsMeasured, 1)
+          << line.text << " at " << pixelsPerPoint << " pixels a point";
+    }
+  }
+
+  // A line that starts within a broken word, or after a break, leaves out the kerning before it.
+  const TextStyle narrow{.fontSize = 30, .area = {100, 0}};
+  const TextLayout broken = TextLayout::of("AVAVAVAVAVAVAVAVAVAV To To To", narrow);
+  ASSERT_GT(broken.lines.size(), 3u);
+  for (const TextLayout::Line& line : broken.lines) {
+    EXPECT_NEAR(line.width, Font::named(narrow.fontName).measure(line.text) * narrow.fontSize, 0.01)
+        << line.text;
+  }
+}
+
 TEST_F(Labels, LinesBreakAtFeedsThenSpacesThenBetweenCharacters) {
   const TextStyle narrow{.fontSize = 20, .area = {80, 0}};
   EXPECT_THAT(linesOf("Tiến lên một ván\n\nok", narrow),
               ElementsAre("Tiến lên", "một ván", "", "ok"));
   EXPECT_THAT(linesOf("ễễễễễễễễễễ", narrow), ElementsAre("ễễễễễễễễ", "ễễ"));
   EXPECT_THAT(linesOf("ễa", {.area = {1, 0}}), ElementsAre("ễ", "a"));
+  // A word that its kerning brings within the line stays whole.
+  EXPECT_THAT(linesOf("HAND EDITOR", {.fontSize = 20, .area = {60, 0}}),
+              ElementsAre("HAND", "EDITOR"));
+  // A paragraph's leading spaces stay if its first word fits after them, and else go.
+  EXPECT_THAT(linesOf("  lên\n" + std::string(30, ' ') + "lên một", narrow),
+              ElementsAre("  lên", "lên một"));
 }
 
 TEST_F(Labels, AlignmentPlacesTheTextInItsArea) {
@@ -151,21 +217,35 @@ TEST_F(Labels, AWordLongerThanTheLineFillsLinesThatEachFit) {
 
 TEST_F(Labels, ACutTextIsWhatItsAreaShowsWithAnEllipsis) {
   const TextStyle notice{.fontSize = 14, .area = {232, 100}, .overflow = Overflow::Shrink};
+  const TextStyle atNine{.fontSize = 9, .area = notice.area};
   const auto showsAtNine = [&](const std::string& text) {
-    const TextLayout layout = TextLayout::of(text, {.fontSize = 9, .area = notice.area});
+    const TextLayout layout = TextLayout::of(text, atNine);
     for (const auto& line : layout.lines) EXPECT_LE(line.width, 232) << line.text;
     return layout.extent.size.height <= 100;
   };
+  const std::string ellipsis = "…";
   std::string words;
   while (words.size() < 600'000) words += "lá bài ";
-  for (const std::string& text : {words, std::string(20'000, 'W'), words + "\n\n\n"}) {
+  // Spaces where a line breaks take no room, however many of them.
+  const std::string gap(40'000, ' ');
+  for (const std::string& text :
+       {words, std::string(20'000, 'W'), words + "\n\n\n", "first" + gap + words}) {
+    SCOPED_TRACE(text.substr(0, 10));
     const std::string cut = TextLayout::cut(text, notice, 9);
-    EXPECT_TRUE(cut.ends_with("…"));
-    EXPECT_TRUE(text.starts_with(cut.substr(0, cut.size() - std::string("…").size())));
+    const std::vector<std::string> shown = linesOf(cut, atNine);
+    const std::vector<std::string> whole = linesOf(text, atNine);
+    ASSERT_FALSE(shown.empty());
+    ASSERT_LE(shown.size(), whole.size());
+    for (std::size_t i = 0; i + 1 < shown.size(); ++i) EXPECT_EQ(shown[i], whole[i]);
+    ASSERT_TRUE(shown.back().ends_with(ellipsis));
+    EXPECT_TRUE(whole[shown.size() - 1].starts_with(
+        shown.back().substr(0, shown.back().size() - ellipsis.size())));
     EXPECT_TRUE(showsAtNine(cut));
     EXPECT_FALSE(showsAtNine(cut + " more")) << "the cut leaves room unused";
   }
   EXPECT_EQ(TextLayout::cut("Giải đấu tối nay", notice, 9), "Giải đấu tối nay");
+  EXPECT_THAT(linesOf(TextLayout::cut("first" + gap + "second", notice, 9), atNine),
+              ElementsAre("first", "second"));
 }
 
 TEST_F(Labels, ALabelIsRasterisedAgainOnlyWhenItChangesOrRestsAtANewScale) {
