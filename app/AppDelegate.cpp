@@ -135,7 +135,14 @@ void AppDelegate::onEnterForeground() {
   audio().resume();
 }
 
-bool AppDelegate::finishWrites() { return Preferences::getInstance().finishWrites(); }
+std::string AppDelegate::finishWrites() {
+  const Preferences::Ending ending = Preferences::getInstance().finishWrites();
+  if (ending == Preferences::Ending::Kept) return {};
+  const std::string folder = files().writablePath();
+  return LanguageSwitcher::getInstance().getText(
+      ending == Preferences::Ending::Lost ? "save_lost_at_exit" : "save_unconfirmed_at_exit",
+      {folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder});
+}
 
 void AppDelegate::watchTheSave() {
   refusalsTold_ = Preferences::getInstance().countRefusals();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Application.hpp"
 #include "platform/stage/scene/Subscription.hpp"
@@ -23,8 +25,9 @@ public:
   void onEnterForeground() override;
 
   // At the end of the run, with the director still up: waits for the disk, trying a refused save
-  // once more. False if the last state of the game is not on disk.
-  bool finishWrites();
+  // once more. What the player must then be told, in the game's language: nothing if the last
+  // state of the game is on disk.
+  std::string finishWrites();
 
 private:
   // Tells the player, once each time the disk begins to refuse the save, on the first screen that

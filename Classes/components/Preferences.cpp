@@ -103,7 +103,12 @@ void Preferences::flush(const SaveDocument& changes) {
 
 bool Preferences::waitForWrites() { return !writer_ || writer_->wait(); }
 
-bool Preferences::finishWrites() { return !writer_ || writer_->retry(); }
+Preferences::Ending Preferences::finishWrites() {
+  if (!writer_ || writer_->retry()) return Ending::Kept;
+  // Only the last step of the write, the folder's sync, may have failed.
+  const auto stored = stage::readFile(getSaveFilePath());
+  return stored == encodeSaveFile(document_) ? Ending::Unconfirmed : Ending::Lost;
+}
 
 unsigned Preferences::countRefusals() const { return writer_ ? writer_->countFailingRuns() : 0; }
 
