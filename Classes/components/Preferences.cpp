@@ -103,8 +103,9 @@ void Preferences::flush(const SaveDocument& changes) {
 
 bool Preferences::waitForWrites() { return !writer_ || writer_->wait(); }
 
-Preferences::Ending Preferences::finishWrites() {
-  if (!writer_ || writer_->retry()) return Ending::Kept;
+Preferences::Ending Preferences::finishWrites(const stage::FileWriter::Meanwhile& meanwhile) {
+  if (!writer_ || writer_->retry(meanwhile)) return Ending::Kept;
+  if (writer_->isBusy()) return Ending::Unfinished;
   // Only the last step of the write, the folder's sync, may have failed.
   const auto stored = stage::readFile(getSaveFilePath());
   return stored == encodeSaveFile(document_) ? Ending::Unconfirmed : Ending::Lost;

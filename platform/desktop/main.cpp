@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <iostream>
 #include <string>
+#include <utility>
 
 #include "BuildSettings.hpp"
 #include "Classes/common/feed/WebService.hpp"
@@ -54,7 +56,14 @@ Ending play(const desktop::Options& options) {
 
   AppDelegate game;
   const bool played = stage::runMainLoop(game);
-  return {played, game.finishWrites()};
+  AppDelegate::Ending ending = game.finishWrites();
+  if (ending.isCutShort) {
+    // The data folder stays this process's until its writer has let go of the save; and no box:
+    // the desktop is waiting for the game to end.
+    std::cerr << "morvantelisk: " << ending.untold << std::endl;
+    std::_Exit(EXIT_FAILURE);
+  }
+  return {played, std::move(ending.untold)};
 }
 
 }  // namespace

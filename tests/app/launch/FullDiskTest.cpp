@@ -69,15 +69,15 @@ TEST_F(FullDisk, AtTheEndTheGameTriesOnceMoreAndSaysWhetherTheLastStateIsKept) {
     launch({.language = language});
     fill();
     qv::set<data::StakeLevel>(4);
-    EXPECT_EQ(app.finishWrites(), text("save_lost_at_exit", {folder}));
+    EXPECT_EQ(app.finishWrites().untold, text("save_lost_at_exit", {folder}));
     EXPECT_NE(stored().value("18", ""), "4");
 
     files().setWriteFault([](WriteStep step) { return step == WriteStep::SyncFolder; });
-    EXPECT_EQ(app.finishWrites(), text("save_unconfirmed_at_exit", {folder}));
+    EXPECT_EQ(app.finishWrites().untold, text("save_unconfirmed_at_exit", {folder}));
     EXPECT_EQ(stored().value("18", ""), "4");
 
     makeRoom();
-    EXPECT_EQ(app.finishWrites(), "");
+    EXPECT_EQ(app.finishWrites().untold, "");
     qv::set<data::StakeLevel>(3);
   }
   EXPECT_THAT(text("save_lost_at_exit", {folder}), testing::HasSubstr(folder + "."));

@@ -259,6 +259,43 @@ box_at_exit() {
   wait $! || fail "the next start gave status $?"
 }
 
+# A disk that takes 20 s for each save: SIGTERM, as at logging out, ends the game within a few
+# seconds all the same, and the save from before stays as it was.
+slow_disk_at_exit() {
+  local faults game waited=0
+  faults=$(readlink -f "$1")
+  export SDL_VIDEODRIVER=offscreen
+  "$program" --size 480x320 &
+  await test -s "$save"
+  kill -TERM $!
+  wait $! || fail "the first game gave status $?"
+  cp "$save" before
+
+  mkdir faults
+  touch faults/slow-sync
+  DISK_FAULTS=$work/faults LD_PRELOAD=$faults ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 \
+    "$program" --size 480x320 2>game.log &
+  game=$!
+  await eval 'compgen -G "$save.*" >/dev/null' # a write under way
+  kill -TERM $game
+  while kill -0 $game 2>/dev/null; do
+    ((++waited <= 60)) || fail "still running 6 s after SIGTERM"
+    sleep 0.1
+  done
+  wait $game && fail "the game said that all was saved"
+  grep -q '^morvantelisk: Trò chơi đã thoát trước khi ổ đĩa nhận lần lưu cuối' game.log ||
+    fail "the game said: $(<game.log)"
+  cmp -s "$save" before || fail "the save changed"
+
+  rm faults/slow-sync
+  "$program" --size 480x320 2>game.log &
+  game=$!
+  await eval '! compgen -G "$save.*" >/dev/null || ! kill -0 $game 2>/dev/null'
+  kill -0 $game 2>/dev/null || fail "the next start ended: $(<game.log)"
+  kill -TERM $game
+  wait $game || fail "the next start gave status $?"
+}
+
 # ---- Killed at random moments of play, and started again on the same save, again and again.
 
 # A player who goes on with the saved game whenever there is one. Each call takes one step, if the

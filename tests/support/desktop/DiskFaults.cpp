@@ -1,6 +1,7 @@
 // Loaded into the real program with LD_PRELOAD: a disk that misbehaves while a file of the folder
 // $DISK_FAULTS says so. With `refuse` there, no save can be begun (ENOSPC, a full disk); with
-// `folder-sync` there, syncing a folder fails (EIO), after the file is in place.
+// `folder-sync` there, syncing a folder fails (EIO), after the file is in place; with `slow-sync`
+// there, syncing a file takes 20 s.
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,5 +41,6 @@ extern "C" int fsync(int file) {
     errno = EIO;
     return -1;
   }
+  if (isOn("slow-sync") && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) sleep(20);
   return call(file);
 }
