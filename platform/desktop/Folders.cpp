@@ -26,9 +26,9 @@ fs::path folderInEnvironment(const char* name) {
   return value && value[0] == '/' ? value : "";
 }
 
-// The descriptor that holds the lock, or -1. A child shares the lock with the game for as long as it
-// keeps a copy of that descriptor, and one may outlive the game (waiting for a browser, or showing
-// a box): exec closes the copy, and a fork without exec closes it at once.
+// The descriptor that holds the lock, or -1. A child shares the lock with the game for as long as
+// it keeps a copy of that descriptor, and one may outlive the game (waiting for a browser, or
+// showing a box): exec closes the copy, and a fork without exec closes it at once.
 std::atomic<int> heldDescriptor{-1};
 
 void closeTheLockInEveryChild() {
