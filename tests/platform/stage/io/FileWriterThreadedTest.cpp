@@ -102,6 +102,9 @@ TEST_F(Writer, ARetryCanDoSomethingMeanwhileAndStopWaiting) {
 // A copy of the game forked with a refused write holds no thread of its writer, and must still
 // finish it; the game it was forked from must go on writing as before.
 TEST_F(Writer, BothSidesOfAForkFinishAWriteThatFailedBeforeIt) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "ThreadSanitizer cannot follow a thread started after a fork";
+#endif
   FileWriter writer(folder.path() + "save");
   files().setWriteFault([](WriteStep step) { return step == WriteStep::Sync; });
   writer.write("a");
