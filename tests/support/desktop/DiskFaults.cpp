@@ -1,7 +1,6 @@
 // Loaded into the real program with LD_PRELOAD: a disk that misbehaves while a file of the folder
-// $DISK_FAULTS says so. With `refuse` there, no save can be begun (ENOSPC, a full disk); with
-// `folder-sync` there, syncing a folder fails (EIO), after the file is in place; with `slow-sync`
-// there, syncing a file takes 20 s.
+// $DISK_FAULTS says so. With `refuse` there, no write of the save can begin (ENOSPC, a full disk);
+// with `slow-sync` there, syncing a file takes 20 s.
 #include <dlfcn.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,7 +26,7 @@ Call next(const char* name) {
 
 extern "C" int mkostemp(char* pattern, int flags) {
   static const auto call = next<int (*)(char*, int)>("mkostemp");
-  if (isOn("refuse") && std::string_view(pattern).find("/38KOVO.SAV.") != std::string_view::npos) {
+  if (isOn("refuse") && std::string_view(pattern).find("38KOVO.SAV") != std::string_view::npos) {
     errno = ENOSPC;
     return -1;
   }
@@ -37,10 +36,6 @@ extern "C" int mkostemp(char* pattern, int flags) {
 extern "C" int fsync(int file) {
   static const auto call = next<int (*)(int)>("fsync");
   struct stat status {};
-  if (isOn("folder-sync") && fstat(file, &status) == 0 && S_ISDIR(status.st_mode)) {
-    errno = EIO;
-    return -1;
-  }
   if (isOn("slow-sync") && fstat(file, &status) == 0 && S_ISREG(status.st_mode)) sleep(20);
   return call(file);
 }
