@@ -1,6 +1,8 @@
 #include "app/AppDelegate.hpp"
 
 #include <array>
+#include <chrono>
+#include <utility>
 
 #include "BuildSettings.hpp"
 #include "Classes/common/AppRateManager.hpp"
@@ -19,6 +21,7 @@
 #include "platform/stage/core/EnumTable.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
+#include "platform/stage/scene/Application.hpp"
 #include "platform/stage/scene/Director.hpp"
 #include "platform/stage/scene/Scene.hpp"
 
@@ -27,6 +30,13 @@ namespace {
 
 using stage::director;
 using stage::files;
+using Clock = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<float>;
+
+// A save that takes longer at the end is told on screen.
+constexpr std::chrono::seconds QuietWait{1};
+// As at logging out: the desktop may not wait long, and the save before the last is kept.
+constexpr std::chrono::seconds WaitWhenAskedToEnd{3};
 
 struct Package {
   float contentScale;
@@ -135,7 +145,34 @@ void AppDelegate::onEnterForeground() {
   audio().resume();
 }
 
-bool AppDelegate::finishWrites() { return Preferences::getInstance().finishWrites(); }
+AppDelegate::Ending AppDelegate::finishWrites() {
+  const auto started = Clock::now();
+  auto lastFrame = started;
+  bool told = false;
+  const Preferences::Ending ending = Preferences::getInstance().finishWrites([&] {
+    const auto now = Clock::now();
+    if (stage::isAskedToEnd() && now - started >= WaitWhenAskedToEnd) return false;
+    if (!told && now - started >= QuietWait) {
+      told = true;
+      if (InfoDialog* notice = InfoDialog::openNode()) {
+        notice->setContent("save_pending")->show(qv::dialog::Dialog::TopLevel);
+      }
+    }
+    stage::showWaitingFrame(Seconds(now - std::exchange(lastFrame, now)).count());
+    return true;
+  });
+  if (ending == Preferences::Ending::Kept) return {};
+  const std::string folder = files().writablePath();
+  const auto say = [&](const char* key) {
+    return LanguageSwitcher::getInstance().getText(
+        key, {folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder});
+  };
+  switch (ending) {
+    case Preferences::Ending::Unconfirmed: return {say("save_unconfirmed_at_exit")};
+    case Preferences::Ending::Unfinished: return {say("save_unfinished_at_exit"), true};
+    default: return {say("save_lost_at_exit")};
+  }
+}
 
 // From no refusal at all: the disk may refuse the launch's own write, which the player has not been
 // told of either.

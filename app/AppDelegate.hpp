@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "platform/stage/render/View.hpp"
 #include "platform/stage/scene/Application.hpp"
 #include "platform/stage/scene/Subscription.hpp"
@@ -22,9 +24,17 @@ public:
   void onEnterBackground() override;
   void onEnterForeground() override;
 
+  // What the player is told at the end, in the game's language.
+  struct Ending {
+    std::string untold;  // nothing if the last state of the game is on disk
+    // The desktop asked the game to end, and the disk had not yet taken the last save: the game
+    // ends at once, with the save's write perhaps still under way.
+    bool isCutShort = false;
+  };
   // At the end of the run, with the director still up: waits for the disk, trying a refused save
-  // once more. False if the last state of the game is not on disk.
-  bool finishWrites();
+  // once more, and says on screen that the game is being saved if that takes a while. A few
+  // seconds at most once the desktop has asked the game to end.
+  Ending finishWrites();
 
 private:
   // Tells the player, once each time the disk begins to refuse the save, on the first screen that

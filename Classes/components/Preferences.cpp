@@ -104,7 +104,15 @@ void Preferences::flush(const SaveDocument& changes) {
 
 bool Preferences::waitForWrites() { return !writer_ || writer_->wait(); }
 
-bool Preferences::finishWrites() { return !writer_ || writer_->retry(); }
+Preferences::Ending Preferences::finishWrites(const stage::FileWriter::Meanwhile& meanwhile) {
+  if (!writer_ || writer_->retry(meanwhile)) return Ending::Kept;
+  if (writer_->isBusy()) return Ending::Unfinished;
+  // The write may have ended just as the wait was given up.
+  if (!writer_->isFailing()) return Ending::Kept;
+  // Only the last step of the write, the folder's sync, may have failed.
+  const auto stored = stage::readFile(getSaveFilePath());
+  return stored == encodeSaveFile(document_) ? Ending::Unconfirmed : Ending::Lost;
+}
 
 unsigned Preferences::countRefusals() const { return writer_ ? writer_->countFailingRuns() : 0; }
 

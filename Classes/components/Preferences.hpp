@@ -31,9 +31,19 @@ public:
 
   // Until the disk has seen every change so far. True if the last is on disk.
   bool waitForWrites();
-  // For the end of the run: waits, and tries a write that failed once more. True if the last
-  // change is on disk.
-  bool finishWrites();
+  // Where the last change stands at the end of the run.
+  enum class Ending {
+    Kept,
+    // The save holds it, but the disk did not confirm that its folder does: a power cut may yet
+    // lose it.
+    Unconfirmed,
+    Lost,
+    // `meanwhile` stopped the wait with the write still under way.
+    Unfinished,
+  };
+  // For the end of the run: waits, and tries a write that failed once more. `meanwhile`, if given,
+  // is called now and then while the disk keeps the caller waiting, and false stops the wait.
+  Ending finishWrites(const stage::FileWriter::Meanwhile& meanwhile = {});
   // One more each time the disk begins to refuse the save, after it had taken one.
   unsigned countRefusals() const;
   // How many times the save has been handed to the writer: once for each step that changed it.

@@ -1,13 +1,16 @@
 #include "platform/desktop/Folders.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "platform/stage/render/View.hpp"
 
@@ -21,6 +24,20 @@ using stage::StartupError;
 fs::path folderInEnvironment(const char* name) {
   const char* value = std::getenv(name);
   return value && value[0] == '/' ? value : "";
+}
+
+// The descriptor that holds the lock, or -1. A child shares the lock with the game for as long as
+// it keeps a copy of that descriptor, and one may outlive the game (waiting for a browser, or
+// showing a box): exec closes the copy, and a fork without exec closes it at once.
+std::atomic<int> heldDescriptor{-1};
+
+void closeTheLockInEveryChild() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    pthread_atfork(nullptr, nullptr, [] {
+      if (const int descriptor = heldDescriptor.exchange(-1); descriptor >= 0) close(descriptor);
+    });
+  });
 }
 
 int openFolder(const fs::path& folder) {
@@ -76,8 +93,14 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : descriptor_(openFolder(
     close(descriptor_);
     throw StartupError("another copy of the game is already using " + folder.string());
   }
+  closeTheLockInEveryChild();
+  heldDescriptor = descriptor_;
 }
 
-DataFolderLock::~DataFolderLock() { close(descriptor_); }
+// In a child the copy is closed already.
+DataFolderLock::~DataFolderLock() {
+  int held = descriptor_;
+  if (heldDescriptor.compare_exchange_strong(held, -1)) close(descriptor_);
+}
 
 }  // namespace desktop

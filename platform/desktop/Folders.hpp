@@ -17,7 +17,8 @@ std::filesystem::path findIcon();
 std::filesystem::path defaultDataFolder();
 
 // Keeps a data folder for this process alone, so that two copies of the game never write over each
-// other's save. The system lets go of it however the process ends.
+// other's save. The system lets go of it however the process ends, and no child of the process,
+// forked or started, holds it: one may outlive the game.
 class DataFolderLock {
 public:
   // Creates the folder if need be. Throws `stage::StartupError` if it cannot be used or is taken.

@@ -1,5 +1,7 @@
 #include <cstdlib>
+#include <iostream>
 #include <string>
+#include <utility>
 
 #include "BuildSettings.hpp"
 #include "Classes/common/feed/WebService.hpp"
@@ -22,7 +24,14 @@ void tellThePlayer(const std::string& what) {
   stage::reportStartupError("morvantelisk", stage::StartupError(what));
 }
 
-bool play(const desktop::Options& options) {
+struct Ending {
+  bool played;
+  std::string untold;  // what the player must still be told
+};
+
+// Gives up the window and the data folder before it returns, so that nothing of the game outlasts
+// it while the player reads a box.
+Ending play(const desktop::Options& options) {
   stage::log(stage::LogLevel::Debug, "main", __func__);
   const std::filesystem::path resources = desktop::findResourceFolder();
   const std::filesystem::path dataFolder =
@@ -47,12 +56,14 @@ bool play(const desktop::Options& options) {
 
   AppDelegate game;
   const bool played = stage::runMainLoop(game);
-  if (!game.finishWrites()) {
-    tellThePlayer("the disk refused the last save, so the game as it stood is not kept in " +
-                  dataFolder.string());
-    return false;
+  AppDelegate::Ending ending = game.finishWrites();
+  if (ending.isCutShort) {
+    // The data folder stays this process's until its writer has let go of the save; and no box:
+    // the desktop is waiting for the game to end.
+    std::cerr << "morvantelisk: " << ending.untold << std::endl;
+    std::_Exit(EXIT_FAILURE);
   }
-  return played;
+  return {played, std::move(ending.untold)};
 }
 
 }  // namespace
@@ -61,7 +72,9 @@ int main(int argc, char** argv) {
   const auto request = desktop::parseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&request)) return *status;
   try {
-    return play(std::get<desktop::Options>(request)) ? EXIT_SUCCESS : EXIT_FAILURE;
+    const Ending ending = play(std::get<desktop::Options>(request));
+    if (!ending.untold.empty()) tellThePlayer(ending.untold);
+    return ending.played && ending.untold.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const stage::StartupError& error) {
     tellThePlayer(error.what());
     return EXIT_FAILURE;

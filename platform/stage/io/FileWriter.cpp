@@ -22,6 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 // A full disk is seldom emptied in a moment, and each try costs a file of the game's own size.
 constexpr std::chrono::seconds RetryPause{5};
+// Often enough for a frame now and then while the game waits for the disk.
+constexpr std::chrono::milliseconds MeanwhileInterval{50};
 
 // The writers of the process. A fork must find them all, so this is one for the whole process
 // rather than for a run of the game.
@@ -85,21 +87,48 @@ void FileWriter::write(std::string bytes) {
 }
 
 bool FileWriter::wait() {
-  std::unique_lock lock(shared_->mutex);
-  shared_->changed.wait(lock, [this] { return shared_->isIdle(); });
+  waitUntilIdle({});
+  const std::scoped_lock lock(shared_->mutex);
   return !shared_->failing;
 }
 
-bool FileWriter::retry() {
+bool FileWriter::retry() { return retry({}); }
+
+bool FileWriter::retry(const Meanwhile& meanwhile) {
+  if (!waitUntilIdle(meanwhile)) return false;
   {
-    std::unique_lock lock(shared_->mutex);
-    shared_->changed.wait(lock, [this] { return shared_->isIdle(); });
+    const std::scoped_lock lock(shared_->mutex);
     if (!shared_->failed) return !shared_->failing;
     shared_->waiting = std::move(shared_->failed);
     shared_->failed.reset();
   }
   shared_->changed.notify_all();
-  return wait();
+  // A copy made by a fork has no thread until it needs one.
+  startThread();
+  if (!waitUntilIdle(meanwhile)) return false;
+  const std::scoped_lock lock(shared_->mutex);
+  return !shared_->failing;
+}
+
+bool FileWriter::isBusy() const {
+  const std::scoped_lock lock(shared_->mutex);
+  return !shared_->isIdle();
+}
+
+bool FileWriter::waitUntilIdle(const Meanwhile& meanwhile) {
+  std::unique_lock lock(shared_->mutex);
+  const auto isIdle = [this] { return shared_->isIdle(); };
+  if (!meanwhile) {
+    shared_->changed.wait(lock, isIdle);
+    return true;
+  }
+  while (!shared_->changed.wait_for(lock, MeanwhileInterval, isIdle)) {
+    // It may well write, and so ask for another wait.
+    lock.unlock();
+    if (!meanwhile()) return false;
+    lock.lock();
+  }
+  return true;
 }
 
 bool FileWriter::isFailing() const {

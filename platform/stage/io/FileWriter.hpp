@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -30,6 +31,13 @@ public:
 
   // Waits, and then tries a failed write once more. True if the last bytes asked for are on disk.
   bool retry();
+  // Called now and then on the waiting thread, while `retry` waits; false ends the wait.
+  using Meanwhile = std::function<bool()>;
+  // As `retry`, and false at once when `meanwhile` says so, with the write perhaps still under way.
+  bool retry(const Meanwhile& meanwhile);
+
+  // A write is waiting or under way.
+  bool isBusy() const;
 
   // Whether the last write tried failed.
   bool isFailing() const;
@@ -45,6 +53,8 @@ public:
 private:
   struct Shared;
 
+  // False if `meanwhile` ended the wait first.
+  bool waitUntilIdle(const Meanwhile& meanwhile);
   void run(Shared& shared);
   void startThread();
   void atForkPrepare();

@@ -1,9 +1,15 @@
 #include "platform/stage/render/View.hpp"
 
 #include <SDL.h>
+#include <pthread.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cmath>
+#include <csignal>
 #include <iostream>
+#include <mutex>
 #include <string_view>
 #include <utility>
 
@@ -54,6 +60,22 @@ Size drawableSize(SDL_Window* window) {
 }
 
 int rounded(float value) { return static_cast<int>(std::lround(value)); }
+
+// The process that shows a message box, while it does, or 0. SDL shows the box from a child of its
+// own, which must not outlive the game that it speaks for.
+std::atomic<pid_t> showingBox{0};
+
+void haveTheBoxGoWithTheGame() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    pthread_atfork(nullptr, nullptr, [] {
+      const pid_t game = showingBox.exchange(0);
+      if (game == 0) return;
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      if (getppid() != game) _exit(EXIT_FAILURE);  // it died before the child could ask
+    });
+  });
+}
 
 }  // namespace
 
@@ -160,8 +182,15 @@ bool View::present(std::span<const Viewport> changed) {
 
 void reportStartupError(const std::string& program, const StartupError& error) {
   std::cerr << program << ": " << error.what() << '\n';
+  // Nothing is left to save while the box waits for the player: a signal, as at logging out, ends
+  // the game at once, and the box with it.
+  std::signal(SIGINT, SIG_DFL);
+  std::signal(SIGTERM, SIG_DFL);
+  haveTheBoxGoWithTheGame();
+  showingBox = getpid();
   // Without a display the box fails at once, and the standard error has said it all.
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, program.c_str(), error.what(), nullptr);
+  showingBox = 0;
 }
 
 }  // namespace stage

@@ -54,7 +54,8 @@ public:
 };
 
 // Tells the player why the game did not start: on the standard error as "program: why", and in a
-// message box where a display lets one open. Returns when the box is closed.
+// message box where a display lets one open. Returns when the box is closed; SIGINT and SIGTERM
+// end the process meanwhile.
 void reportStartupError(const std::string& program, const StartupError& error);
 
 // The window with its GL ES 2 context. The picture keeps its size in points for good; a window of

@@ -21,6 +21,9 @@ constexpr Seconds LongestStep{0.1f};
 // A signal does not always wake a wait for events.
 constexpr int BackgroundWaitMilliseconds = 250;
 
+// By the desktop: the window's close button, or a signal, as at logging out.
+bool askedToEnd = false;
+
 Key keyOf(SDL_Keycode code) {
   switch (code) {
     case SDLK_ESCAPE:
@@ -45,7 +48,10 @@ private:
   void handle(const SDL_Event& event) {
     const View& view = *director().getView();
     switch (event.type) {
-      case SDL_QUIT: director().end(); break;
+      case SDL_QUIT:
+        askedToEnd = true;
+        director().end();
+        break;
       case SDL_WINDOWEVENT: handleWindow(event.window); break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
@@ -96,6 +102,7 @@ private:
 }  // namespace
 
 bool runMainLoop(Application& application) {
+  askedToEnd = false;
   if (!application.onLaunch()) return false;
 
   EventPump pump(application);
@@ -118,6 +125,20 @@ bool runMainLoop(Application& application) {
     std::this_thread::sleep_until(nextFrame);
   }
   return true;
+}
+
+bool isAskedToEnd() { return askedToEnd; }
+
+void showWaitingFrame(float seconds) {
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    if (event.type == SDL_QUIT) askedToEnd = true;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+      director().getRenderer().redrawAll();
+    }
+  }
+  if (!director().isAnimating()) return;
+  director().step(std::min(seconds, LongestStep.count()));
+  director().showFrame();
 }
 
 }  // namespace stage

@@ -19,4 +19,11 @@ public:
 // or SIGINT or SIGTERM arrives. False when the launch failed.
 bool runMainLoop(Application& application);
 
+// Whether the window was closed, or SIGINT or SIGTERM came, since the main loop began.
+bool isAskedToEnd();
+
+// One frame for a game that waits for something at its end: the director steps by `seconds` and
+// shows its picture, input is dropped, and a request to end is noted for `isAskedToEnd`.
+void showWaitingFrame(float seconds);
+
 }  // namespace stage

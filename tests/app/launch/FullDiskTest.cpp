@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Classes/common/DailyRewardManager.hpp"
+#include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/components/Preferences.hpp"
 #include "Classes/components/SaveFile.hpp"
 #include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
@@ -74,14 +75,29 @@ TEST_F(FullDisk, ADiskFullFromTheStartIsToldOnTheFirstScreenAsOneThatFillsLater)
   EXPECT_FALSE(shows("save_refused")) << "told once for the whole run of refusals";
 }
 
+// What the box at the end says, in the player's language: the save is lost only when the file
+// does not hold it.
 TEST_F(FullDisk, AtTheEndTheGameTriesOnceMoreAndSaysWhetherTheLastStateIsKept) {
-  launch();
-  fill();
-  qv::set<data::StakeLevel>(4);
-  EXPECT_FALSE(app.finishWrites());
-  makeRoom();
-  EXPECT_TRUE(app.finishWrites());
-  EXPECT_EQ(stored().value("18", ""), "4");
+  const std::string folder = dataFolder.path().substr(0, dataFolder.path().size() - 1);
+  for (const Language language : {Language::Vietnamese, Language::English}) {
+    SCOPED_TRACE(static_cast<int>(language));
+    launch({.language = language});
+    fill();
+    qv::set<data::StakeLevel>(4);
+    EXPECT_EQ(app.finishWrites().untold, text("save_lost_at_exit", {folder}));
+    EXPECT_NE(stored().value("18", ""), "4");
+
+    files().setWriteFault([](WriteStep step) { return step == WriteStep::SyncFolder; });
+    EXPECT_EQ(app.finishWrites().untold, text("save_unconfirmed_at_exit", {folder}));
+    EXPECT_EQ(stored().value("18", ""), "4");
+
+    makeRoom();
+    EXPECT_EQ(app.finishWrites().untold, "");
+    qv::set<data::StakeLevel>(3);
+  }
+  EXPECT_THAT(text("save_lost_at_exit", {folder}), testing::HasSubstr(folder + "."));
+  EXPECT_NE(LanguageSwitcher::getInstance().getText(Language::Vietnamese, "save_lost_at_exit"),
+            LanguageSwitcher::getInstance().getText(Language::English, "save_lost_at_exit"));
 }
 
 // The disk takes one more write and then no more, as a disk that fills up would, and the game is

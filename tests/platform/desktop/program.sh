@@ -8,6 +8,7 @@ cd "$work"
 unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 export XDG_DATA_HOME=$work/data SDL_AUDIODRIVER=none
 save=$XDG_DATA_HOME/morvantelisk/38KOVO.SAV
+unfinished_save="$XDG_DATA_HOME/morvantelisk/.38KOVO.SAV.unfinished-*"  # a write under way
 
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
@@ -226,6 +227,105 @@ launch_to_exit() {
   await leave $game
   wait $game || fail "Exit gave status $?"
   [[ -s $save ]] || fail "there is no save"
+}
+
+# How to play's opener stays in the foreground for as long as the browser it started, which outlasts
+# the game: the next start must find the data folder free all the same.
+opener_outlives_the_game() {
+  start_display
+  mkdir bin
+  printf '#!/bin/sh\necho $$ >"%s/opener"\nexec sleep 60\n' "$work" >bin/xdg-open
+  chmod +x bin/xdg-open
+  echo leak:libdbus >known-leaks
+  PATH=$work/bin:$PATH LSAN_OPTIONS=suppressions=$work/known-leaks "$program" &
+  local game=$! opener waiter
+  await when gold 478 500  # the daily reward
+  await looks gold 568 470 # home's Play
+  click 40 42              # the menu
+  await looks gold 14 270  # its rim
+  click 160 202            # How to play
+  await test -s opener
+  opener=$(<opener)
+  waiter=$(ps -o ppid= -p "$opener" | tr -d ' ')
+  kill -TERM $game
+  wait $game || fail "SIGTERM gave status $?"
+  kill -0 "$opener" || fail "the opener ended with the game"
+
+  rm -f "$save"
+  LSAN_OPTIONS=suppressions=$work/known-leaks "$program" 2>second.log &
+  game=$!
+  await eval '[[ -s $save ]] || ! kill -0 $game 2>/dev/null'
+  kill -0 $game 2>/dev/null || fail "the second start ended: $(<second.log)"
+  kill -TERM $game
+  wait $game || fail "the second game gave status $?"
+  kill "$opener"
+  await eval "! kill -0 $waiter 2>/dev/null"
+}
+
+# A disk that refuses every save: the game ends all the same, and says so in its box, in the
+# player's language. The box lets go of everything of the game and goes with it.
+box_at_exit() {
+  local faults=$(readlink -f "$1") game box
+  start_display
+  mkdir faults
+  touch faults/refuse
+  export DISK_FAULTS=$work/faults LD_PRELOAD=$faults ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
+  for ending in KILL TERM; do
+    : >game.log
+    "$program" 2>game.log &
+    game=$!
+    await grep -q 'Cannot write' game.log
+    kill -TERM $game
+    await grep -q '^morvantelisk: Ổ đĩa không nhận lần lưu cuối' game.log
+    await eval 'box=$(pgrep -P $game)'
+    kill -"$ending" $game
+    wait $game && fail "the game ended well after SIG$ending" || true
+    await eval "! kill -0 $box 2>/dev/null"
+  done
+
+  rm faults/refuse
+  "$program" 2>game.log &
+  await test -s "$save"
+  kill -0 $! || fail "the next start ended: $(<game.log)"
+  kill -TERM $!
+  wait $! || fail "the next start gave status $?"
+}
+
+# A disk that takes 20 s for each save: SIGTERM, as at logging out, ends the game within a few
+# seconds all the same, and the save from before stays as it was.
+slow_disk_at_exit() {
+  local faults game waited=0
+  faults=$(readlink -f "$1")
+  export SDL_VIDEODRIVER=offscreen
+  "$program" --size 480x320 &
+  await test -s "$save"
+  kill -TERM $!
+  wait $! || fail "the first game gave status $?"
+  cp "$save" before
+
+  mkdir faults
+  touch faults/slow-sync
+  DISK_FAULTS=$work/faults LD_PRELOAD=$faults ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 \
+    "$program" --size 480x320 2>game.log &
+  game=$!
+  await eval 'compgen -G "$unfinished_save" >/dev/null'
+  kill -TERM $game
+  while kill -0 $game 2>/dev/null; do
+    ((++waited <= 60)) || fail "still running 6 s after SIGTERM"
+    sleep 0.1
+  done
+  wait $game && fail "the game said that all was saved"
+  grep -q '^morvantelisk: Trò chơi đã thoát trước khi ổ đĩa nhận lần lưu cuối' game.log ||
+    fail "the game said: $(<game.log)"
+  cmp -s "$save" before || fail "the save changed"
+
+  rm faults/slow-sync
+  "$program" --size 480x320 2>game.log &
+  game=$!
+  await eval '! compgen -G "$unfinished_save" >/dev/null || ! kill -0 $game 2>/dev/null'
+  kill -0 $game 2>/dev/null || fail "the next start ended: $(<game.log)"
+  kill -TERM $game
+  wait $game || fail "the next start gave status $?"
 }
 
 # ---- Killed at random moments of play, and started again on the same save, again and again.

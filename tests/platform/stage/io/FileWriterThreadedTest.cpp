@@ -1,6 +1,8 @@
 #include "platform/stage/io/FileWriter.hpp"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <latch>
 #include <thread>
@@ -71,6 +73,57 @@ TEST_F(Writer, AFailureIsReportedOnceAndTriedAgainWithNewerBytesOrWhenAsked) {
   writer.write("c");
   EXPECT_FALSE(writer.wait());
   EXPECT_EQ(writer.countFailingRuns(), 2u);
+  EXPECT_EQ(stored(), "b");
+  EXPECT_THAT(folder.list(), testing::ElementsAre("save"));
+}
+
+// A caller with a picture to keep alive waits in steps, and may stop waiting for a disk that takes
+// too long; the write goes on without it.
+TEST_F(Writer, ARetryCanDoSomethingMeanwhileAndStopWaiting) {
+  std::latch released(1);
+  files().setWriteFault([&](WriteStep step) {
+    if (step == WriteStep::Sync) released.wait();
+    return false;
+  });
+  FileWriter writer(folder.path() + "save");
+  writer.write("a");
+  int calls = 0;
+  EXPECT_FALSE(writer.retry([&] { return ++calls < 3; }));
+  EXPECT_EQ(calls, 3);
+  EXPECT_TRUE(writer.isBusy());
+
+  released.count_down();
+  calls = 0;
+  EXPECT_TRUE(writer.retry([&] { return ++calls > 0; }));
+  EXPECT_FALSE(writer.isBusy());
+  EXPECT_EQ(stored(), "a");
+}
+
+// A copy of the game forked with a refused write holds no thread of its writer, and must still
+// finish it; the game it was forked from must go on writing as before.
+TEST_F(Writer, BothSidesOfAForkFinishAWriteThatFailedBeforeIt) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "ThreadSanitizer cannot follow a thread started after a fork";
+#endif
+  FileWriter writer(folder.path() + "save");
+  files().setWriteFault([](WriteStep step) { return step == WriteStep::Sync; });
+  writer.write("a");
+  ASSERT_FALSE(writer.wait());
+  files().setWriteFault({});
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    alarm(20);  // a copy that hangs ends with SIGALRM
+    _exit(writer.retry() && stored() == "a" ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << (WIFSIGNALED(status) ? "the copy hung" : "the copy did not write its bytes");
+  EXPECT_EQ(stored(), "a");
+
+  writer.write("b");
+  EXPECT_TRUE(writer.wait());
   EXPECT_EQ(stored(), "b");
   EXPECT_THAT(folder.list(), testing::ElementsAre("save"));
 }
