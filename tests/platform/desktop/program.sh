@@ -81,9 +81,22 @@ strange_saves() {
 homeless() {
   export SDL_VIDEODRIVER=offscreen
   unset XDG_DATA_HOME
-  # A user that the password file does not know.
-  refuses '^morvantelisk: .*--data-dir' \
-    timeout -s KILL 30 unshare --user --map-user=54321 --map-group=54321 env -u HOME "$program"
+  # A user that the password file does not know: root becomes one, which works in a chroot too;
+  # anyone else maps to one in a namespace of users. Either runs a copy of the game that the user
+  # can read wherever the build is (as root, it is often in /root, which no one else may enter).
+  local as_stranger=(unshare --user --map-user=54321 --map-group=54321)
+  if ((EUID == 0)); then
+    as_stranger=(setpriv --reuid=54321 --regid=54321 --clear-groups)
+    mkdir game
+    cp "$program" game/
+    cp -r "$(dirname "$program")/resources" game/
+    program=$work/game/morvantelisk
+    chmod -R a+rX game
+    mkdir stranger
+    chmod 777 "$work" stranger
+    cd stranger
+  fi
+  refuses '^morvantelisk: .*--data-dir' timeout -s KILL 30 "${as_stranger[@]}" env -u HOME "$program"
   [[ -z $(ls -A) ]] || fail "wrote in the working folder: $(ls -A)"
 }
 
