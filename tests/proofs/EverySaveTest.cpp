@@ -4,9 +4,13 @@
 
 #include "Classes/components/Preferences.hpp"
 #include "Classes/interfaces/game-scene-mrvk/GameScene_MRVK.hpp"
+#include "Classes/interfaces/home-scene/layer/BettingDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/DailyRewardDialog.hpp"
+#include "Classes/interfaces/home-scene/layer/MoneyDialog.hpp"
 #include "engine/thirteen/ThirteenController.hpp"
 #include "tests/proofs/SaveAudit.hpp"
 #include "tests/support/game/HomeTest.hpp"
+#include "tests/support/game/ScriptedAds.hpp"
 
 // A kill may come between any two writes of the save. Scripted games play every step that moves
 // money, and each save that they hand to the disk is held to what the player could be left with.
@@ -115,6 +119,66 @@ TEST_F(EverySave, AtTheTableHoldsTheMoneyThatItsGameHasPaid) {
   playToEnd();
 
   expectEveryStepSeenAndNoFault({"new games", "moves", "games finished"});
+}
+
+TEST_F(EverySave, AtHomeMovesTheMoneyWithAllThatGoesWithIt) {
+  start();
+  auto& first = support::ScriptedAds::installFirst();
+  auto& second = support::ScriptedAds::installSecond();
+  first.videoReady = false;
+
+  audit.setStep("the daily reward");
+  awaitScene<HomeScene>();
+  ASSERT_TRUE(find<DailyRewardDialog>());
+  press("btnReceive");
+  advanceClock(24 * 3600);
+  press("dailyRewardButton");
+  press("btnReceive");
+  EXPECT_EQ(money(), 100'000 + 50'000 + 60'000);
+
+  audit.setStep("a video reward");
+  press("freeChipButton");
+  ASSERT_EQ(second.videos.size(), 1u);
+  second.videos.back()(true);
+  run(0.3f);
+  press("leftButton");
+
+  audit.setStep("a change of stake");
+  press("buttonPlay");
+  ASSERT_TRUE(find<BettingDialog>());
+  press("level2Button");
+  rehearsal.fixNextDeal(thirteen::quietDeal());
+  tap("playButton");
+  awaitScene<GameScene_MRVK>();
+  ASSERT_TRUE(waitForTurn());
+  playCards(cards("3sh"));
+  waitForTurn();
+  tap("backButton");
+  awaitScene<HomeScene>();
+
+  audit.setStep("giving up a saved game");
+  const long long beforeTheFine = money();
+  press("buttonPlay");
+  ASSERT_TRUE(find("leftButton"));
+  doubleClick(find("leftButton"));
+  EXPECT_EQ(money(), beforeTheFine - 50'000);
+  press("closeButton");
+
+  audit.setStep("going broke and the refill");
+  sitDownAt(State(PointMode::CountCard, hands("4s 5s", "Kd", "6s", "7s"), 1), 1'000);
+  ASSERT_TRUE(runUntil([] { return find("gameOverButton"); }));
+  tap("gameOverButton");
+  awaitScene<HomeScene>();
+  press("buttonPlay");
+  ASSERT_TRUE(find<MoneyDialog>());
+  tapText("money_dialog_play");
+  run(0.3f);
+  tap("playButton");
+  awaitScene<GameScene_MRVK>();
+  EXPECT_EQ(money(), 10'000);
+
+  expectEveryStepSeenAndNoFault({"daily rewards", "video rewards", "fines", "bankrolls",
+                                 "debts forgiven at the end", "new games", "moves"});
 }
 
 }  // namespace
