@@ -14,10 +14,11 @@ namespace proofs {
 
 // Holds every save that the game hands to the disk to what a kill at that moment would leave the
 // player with. Such a save reads, and its money's tag with it; Continue is offered for a game in
-// play and for no other; and the user's money is what it was before the game plus what the points
-// of the saved game pay so far. Away from a move it moves only by a step at home, in the same save
-// as what goes with it: a fine as Continue is withdrawn, a daily reward with its claim, or else a
-// video's chips, a bankroll, or a debt forgiven. An opponent's money follows its points likewise.
+// play and for no other; and the user's money is what it was before the game plus what the saved
+// game has paid so far, by its points and, once over, its outcome. Away from a move the money moves
+// only by a step at home, in the same save as what goes with it: a fine as Continue is withdrawn, a
+// daily reward with its claim, or else a video's chips, a bankroll, or a debt forgiven. An
+// opponent's money follows its points likewise.
 class SaveAudit {
 public:
   // Watches the store of this run, from the save that is on disk before its first write. To be
