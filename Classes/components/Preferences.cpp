@@ -97,7 +97,9 @@ void Preferences::flush(const SaveDocument& changes) {
   }
   // A write that failed is tried again with the next change, be it none.
   if (heldWrites_ > 0 || !writer_ || !(unwritten_ || writer_->isFailing())) return;
-  writer_->write(encodeSaveFile(document_));
+  std::string bytes = encodeSaveFile(document_);
+  if (watch_) watch_(bytes);
+  writer_->write(std::move(bytes));
   ++writes_;
   unwritten_ = false;
 }

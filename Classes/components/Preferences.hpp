@@ -1,9 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "Classes/components/DataIds.hpp"
 #include "Classes/components/GameData_MRVK.hpp"
@@ -48,6 +50,11 @@ public:
   unsigned countRefusals() const;
   // How many times the save has been handed to the writer: once for each step that changed it.
   unsigned countWrites() const { return writes_; }
+  // Shown each save as it is handed to the writer, encoded as the disk will have it: a kill may
+  // leave any of them, so a test can hold each to what a player could have been left with.
+  void watchWrites(std::function<void(const std::string& bytes)> watch) {
+    watch_ = std::move(watch);
+  }
 
   static std::string computeDataTag(const std::string& value);
 
@@ -82,6 +89,7 @@ private:
   bool unwritten_ = false;  // the document is ahead of the file
   unsigned heldWrites_ = 0;
   unsigned writes_ = 0;
+  std::function<void(const std::string&)> watch_;
   bool developerMode_ = false;
   std::map<PointMode, GameData_MRVK> savedGames_;
   std::unique_ptr<qv::DataHandler> handler_;

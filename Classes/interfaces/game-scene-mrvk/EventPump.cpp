@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "Classes/adapter/mrvk/Thirteen.hpp"
+#include "Classes/components/Preferences.hpp"
 #include "engine/thirteen/Events.hpp"
 
 namespace morvantelisk {
@@ -20,6 +21,13 @@ bool isStaleTurn(const EventPtr& event) {
   return isTurnEvent(event) && eventQueue().getEventCount() > 1;
 }
 
+// A move and what it pays come in one run, as a chop and its money: the game that is saved on the
+// move must not reach the disk without them.
+void dispatchTogether(const engine_mrvk::core::EventDispatcher::Predicate& accepts) {
+  const Preferences::HeldWrites together;
+  eventQueue().dispatchEvents(accepts);
+}
+
 }  // namespace
 
 void EventPump::advance(Duration elapsed) {
@@ -30,14 +38,14 @@ void EventPump::advance(Duration elapsed) {
 
 void EventPump::deliverRun(Duration elapsed) {
   const EventPtr& front = eventQueue().getNextEvent();
-  if (!isHeld(front)) return eventQueue().dispatchEvents(std::not_fn(isHeld));
+  if (!isHeld(front)) return dispatchTogether(std::not_fn(isHeld));
 
   const auto [hold, armedNow] = pendingDelays_.try_emplace(front->getId(), getHold(front->getId()));
   if (armedNow) return;
   hold->second -= elapsed;
   if (hold->second >= Duration::zero()) return;
   pendingDelays_.erase(hold);
-  eventQueue().dispatchEvents(isHeld);
+  dispatchTogether(isHeld);
 }
 
 EventPump::Duration EventPump::getHold(int eventId) const {
@@ -49,6 +57,7 @@ EventPump::Duration EventPump::getHold(int eventId) const {
 }
 
 void EventPump::settle() {
+  const Preferences::HeldWrites together;
   eventQueue().enumerateEvents([](const EventPtr& event) {
     if (!isTurnEvent(event)) eventQueue().dispatchEvent(event);
     return true;

@@ -14,8 +14,8 @@ public:
   // How long a turn at following is held; a turn at leading, half as long.
   void setWaitingDuration(Duration duration) { waitingDuration_ = duration; }
 
-  // One frame: delivers at most one run of events, all held or all not, and then advances the
-  // rules' timers.
+  // One frame: delivers at most one run of events, all held or all not, and writes what they
+  // change as one save; then advances the rules' timers.
   void advance(Duration elapsed);
 
   // Delivers now all that has happened, and drops the turns. Whatever is about to empty the queue

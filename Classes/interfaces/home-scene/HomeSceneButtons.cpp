@@ -95,9 +95,13 @@ void HomeScene::askToAbandonGame() {
   if (!question) return;
   const auto abandon = [question, penalty] {
     question->hide();
-    qv::getAndSet<data::Money>([&](long long& money) { money = afterFine(money, penalty); },
-                               UserSeat);
-    qv::set<data::CanContinue>(false);
+    {
+      // Apart, a crash between the two would keep the game to be given up, and fine it again.
+      const Preferences::HeldWrites together;
+      qv::getAndSet<data::Money>([&](long long& money) { money = afterFine(money, penalty); },
+                                 UserSeat);
+      qv::set<data::CanContinue>(false);
+    }
     openStakeOrMoneyDialog();
   };
   question->setContent("info_dialog_abort_game", {formatMoney(penalty)})
