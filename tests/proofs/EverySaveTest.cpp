@@ -96,7 +96,8 @@ TEST_F(EverySave, AtTheTableHoldsTheMoneyThatItsGameHasPaid) {
 
   audit.setStep("an instant win");
   rehearsal.fixNextDeal(hands("4c 5sh 6d 8c 9sh 10d Qc 2scdh", "3c 4sh 5d 7c 8sh 9d Jc Qsh Kd Ah",
-                              "3sh 4d 6c 7sh 8d 10c Jsh Qd Ac Kc", "3d 5c 6sh 7d 9c 10sh Jd Ksh Asd"));
+                              "3sh 4d 6c 7sh 8d 10c Jsh Qd Ac Kc",
+                              "3d 5c 6sh 7d 9c 10sh Jd Ksh Asd"));
   finishAndGoOn();
   EXPECT_FALSE(waitForTurn());
 

@@ -138,8 +138,7 @@ void SaveAudit::checkMove(const Save& now) {
     ++tally_["debts forgiven at the end"];
   } else if (now.purses[UserSeat] != owed) {
     fault("the user has " + std::to_string(now.purses[UserSeat]) + " where the game's " +
-          std::to_string(now.game->getPoints(UserSeat)) + " points leave " +
-          std::to_string(owed));
+          std::to_string(now.game->getPoints(UserSeat)) + " points leave " + std::to_string(owed));
   }
   for (const unsigned seat : Seats) {
     const long long due = before_[seat] + now.paid(seat);
