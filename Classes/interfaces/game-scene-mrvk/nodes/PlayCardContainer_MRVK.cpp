@@ -68,17 +68,23 @@ void PlayCardContainer_MRVK::clear() {
   removeChild(std::exchange(currentPile_, nullptr));
 }
 
+// A pile that was fading when the next play came is no longer known as the last pile, and goes too.
 void PlayCardContainer_MRVK::clearAtOnce() {
   clear();
   std::vector<CardSprite_MRVK*> flying;
+  std::vector<stage::Node*> fading;
   for (const auto& child : getChildren()) {
-    if (child->getName() == FlightName)
+    if (child->getName() == FlightName) {
       flying.push_back(dynamic_cast<CardSprite_MRVK*>(child.get()));
+    } else if (dynamic_cast<CardSpriteCollection_MRVK*>(child.get())) {
+      fading.push_back(child.get());
+    }
   }
   for (CardSprite_MRVK* card : flying) {
     card->stopAllActions();
     CardSprite_MRVK::recycleSprite(card);
   }
+  for (stage::Node* pile : fading) removeChild(pile);
 }
 
 void PlayCardContainer_MRVK::dealCards(const Callback& onFinished, unsigned firstPlayer,
