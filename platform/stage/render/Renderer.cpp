@@ -218,40 +218,23 @@ bool Renderer::endFrame() {
   if (!backBufferKept_ && (!kept_ || !kept_->fits(viewport))) {
     kept_ = std::make_unique<Kept>(viewport.width, viewport.height);
   }
-  // The kept picture is the viewport's size; the back buffer has the bars around it.
-  const Viewport canvas = kept_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
 
   lastDamage_.clear();
-  windowDamage_.clear();
   const std::vector<Rect> changed =
       whole ? std::vector{Rect{{}, frame_.points}} : damage::find(last_, frame_);
   for (const Rect& points : changed) {
     const Viewport pixels = damage::toPixels(frame_, points);
     if (pixels.width > 0 && pixels.height > 0) lastDamage_.push_back(pixels);
   }
-  if (!lastDamage_.empty()) {
-    std::optional<Binding> into;
-    if (kept_) into.emplace(kept_->buffer);
-    // The bars too, which nothing draws over.
-    if (!kept_ && whole) clearToBlack();
-    glViewport(canvas.x, canvas.y, canvas.width, canvas.height);
-    glEnable(GL_SCISSOR_TEST);
-    drawCalls_ = 0;
-    const float across = frame_.points.width / static_cast<float>(viewport.width);
-    const float up = frame_.points.height / static_cast<float>(viewport.height);
+  drawDamage(whole);
+
+  // A kept picture is shown whole; a kept back buffer by what changed in it, if not whole.
+  windowDamage_.clear();
+  if (!kept_ && !whole) {
     for (const Viewport& pixels : lastDamage_) {
-      glScissor(canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height);
-      clearToBlack();
-      const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
-      const Size size{static_cast<float>(pixels.width) * across,
-                      static_cast<float>(pixels.height) * up};
-      replay(frame_, Rect{corner, size});
-      if (!kept_ && !whole) {
-        windowDamage_.push_back(
-            {canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height});
-      }
+      windowDamage_.push_back(
+          {viewport.x + pixels.x, viewport.y + pixels.y, pixels.width, pixels.height});
     }
-    glDisable(GL_SCISSOR_TEST);
   }
   std::swap(last_, frame_);
   shownIn_ = viewport;
@@ -259,6 +242,32 @@ bool Renderer::endFrame() {
   if (kept_) showKept();
   redrawAll_ = false;
   return true;
+}
+
+// Into the kept picture, which is the viewport's size, or into the back buffer, which has the bars
+// around it.
+void Renderer::drawDamage(bool whole) {
+  if (lastDamage_.empty()) return;
+  const Viewport viewport = frame_.viewport;
+  const Viewport canvas = kept_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
+  std::optional<Binding> into;
+  if (kept_) into.emplace(kept_->buffer);
+  // The bars too, which nothing draws over.
+  if (!kept_ && whole) clearToBlack();
+  glViewport(canvas.x, canvas.y, canvas.width, canvas.height);
+  glEnable(GL_SCISSOR_TEST);
+  drawCalls_ = 0;
+  const float across = frame_.points.width / static_cast<float>(viewport.width);
+  const float up = frame_.points.height / static_cast<float>(viewport.height);
+  for (const Viewport& pixels : lastDamage_) {
+    glScissor(canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height);
+    clearToBlack();
+    const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
+    const Size size{static_cast<float>(pixels.width) * across,
+                    static_cast<float>(pixels.height) * up};
+    replay(frame_, Rect{corner, size});
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // Entries that lie wholly outside `only` are left out, as they would draw nothing in it.

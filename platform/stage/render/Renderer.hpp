@@ -86,6 +86,8 @@ private:
 
   void add(Entry entry);
 
+  // Draws the last damage of this frame again, and the whole frame's bars too when `whole`.
+  void drawDamage(bool whole);
   void replay(const Frame& frame, const std::optional<Rect>& only);
   void queue(const Entry& entry);
   void useMaterial() const;
