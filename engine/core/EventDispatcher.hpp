@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -34,6 +35,8 @@ public:
   // The front of the queue, or null.
   const EventPtr& getNextEvent() const;
   std::size_t getEventCount() const { return queue_.size(); }
+  // Whether any queued event is one that `matches`.
+  bool holdsEvent(const Predicate& matches) const { return std::ranges::any_of(queue_, matches); }
 
   // Delivers `event` now, past the queue; nothing if it is being delivered already.
   void dispatchEvent(const EventPtr& event);

@@ -83,6 +83,11 @@ void CardPlayer_MRVK::showSticker(const Emotion& emotion) const {
   stage::Node* container = getEmotionContainer();
   container->removeAllChildren();
   EmotionUtils::showEmotionSprite(emotion, container, {}, StickerSeconds);
+  sticker_ = &emotion;
+}
+
+const Emotion* CardPlayer_MRVK::getShownSticker() const {
+  return getEmotionContainer()->getChildrenCount() > 0 ? sticker_ : nullptr;
 }
 
 }  // namespace morvantelisk

@@ -33,6 +33,9 @@ public:
   virtual long long getFinalChange() const = 0;
   // A sticker as glad as `point` says.
   virtual void showEmotion(signed char point) const;
+  // The sticker that the seat still shows; null if none.
+  const Emotion* getShownSticker() const;
+  void showSticker(const Emotion& emotion) const;
   // In world points: where dealt cards fly to, and played ones from.
   virtual stage::Vec2 getDealingPosition() const = 0;
   virtual stage::Node* getEmotionContainer() const = 0;
@@ -62,7 +65,6 @@ protected:
   bool isSeatOf(unsigned player) const { return player == getPlayerIndex(); }
   // What the seat shows for so many points: money where the game is for money.
   long long getShownChange(long long points) const;
-  void showSticker(const Emotion& emotion) const;
 
   const PointMode pointMode_;
 
@@ -71,6 +73,9 @@ private:
 
   std::chrono::milliseconds waitingDuration_{};
   std::chrono::milliseconds thinkingDuration_{};
+  // The last sticker shown, which the view's container may since have let go. Showing one is a
+  // matter of the view alone, hence const.
+  mutable const Emotion* sticker_ = nullptr;
 };
 
 }  // namespace morvantelisk

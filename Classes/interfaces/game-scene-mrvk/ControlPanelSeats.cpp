@@ -127,6 +127,10 @@ void ControlPanel_MRVK::checkBottomPlayerFinishingState(bool refresh) {
   // A frozen user has paid before any result is in; that must not vanish with the user's view.
   seat->setMoney(qv::get<data::Money>(seat->getPlayerIndex()));
   if (user_->getFinalChange() != 0) seat->showChangedPoints(user_->getFinalChange(), false);
+  if (const Emotion* sticker = user_->getShownSticker()) seat->showSticker(*sticker);
+  // Nor may its cards stay turned down, when the game has ended before it came back.
+  auto* computer = dynamic_cast<AiPlayer_MRVK*>(seat);
+  if (computer && currentState().isOver()) computer->revealFrozenCards();
 }
 
 }  // namespace morvantelisk

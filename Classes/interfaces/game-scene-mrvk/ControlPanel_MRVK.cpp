@@ -33,7 +33,17 @@ void ControlPanel_MRVK::resume() {
 }
 
 void ControlPanel_MRVK::update(float seconds) {
+  const thirteen::ThirteenController* playing = &controller();
   pump_.advance(EventPump::Duration(static_cast<long long>(seconds * 1000)));
+  // In the frame that shows the user's result, and not one later: a game's end comes whole. Unless
+  // a handler has left this table for another, whose game has not begun.
+  if (&controller() == playing) checkSeatIfAsked();
+}
+
+void ControlPanel_MRVK::checkSeatIfAsked() {
+  if (const std::optional<bool> refresh = std::exchange(seatCheck_, std::nullopt)) {
+    checkBottomPlayerFinishingState(*refresh);
+  }
 }
 
 template <class Event>
@@ -47,9 +57,11 @@ void ControlPanel_MRVK::afterViews(const typename Event::CallbackType& handler) 
 
 void ControlPanel_MRVK::addEventHandlers() {
   using namespace thirteen;
-  // Seat 0 changes hands by changing listeners, which cannot be done during a delivery.
+  // Seat 0 changes hands by changing listeners, which cannot be done during a delivery: it is done
+  // once the frame's events are out, or in the next frame for events delivered elsewhere.
   const auto checkSeatSoon = [this](bool refresh) {
-    runAction(stage::actions::call([=, this] { checkBottomPlayerFinishingState(refresh); }));
+    seatCheck_ = seatCheck_.value_or(false) || refresh;
+    runAction(stage::actions::call([this] { checkSeatIfAsked(); }));
   };
 
   afterViews<NewGameEvent>([this](const auto&...) { saveMove(); });

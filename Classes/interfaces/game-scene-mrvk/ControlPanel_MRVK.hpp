@@ -88,6 +88,7 @@ private:
   void bind(CardPlayer_MRVK* seat, bool refresh);
   void unbind(CardPlayer_MRVK* seat, bool refresh);
   void checkBottomPlayerFinishingState(bool refresh);
+  void checkSeatIfAsked();
 
   // ---- The debug panel
   void declareBindings(qv::LayoutBindings& bind) override;
@@ -107,6 +108,8 @@ private:
   EventPump pump_;
   // From the move that ends a game to its last result: the views pay in between.
   std::optional<Preferences::HeldWrites> gameEnding_;
+  // Whether seat 0 is to be looked at, and with a refresh, once no event is being delivered.
+  std::optional<bool> seatCheck_;
   std::vector<PlayerProfile> profiles_;  // by seat
 
   CardDeck_MRVK* deck_ = nullptr;

@@ -1,6 +1,7 @@
 #include "Classes/interfaces/game-scene-mrvk/EventPump.hpp"
 
 #include <functional>
+#include <utility>
 
 #include "Classes/adapter/mrvk/Thirteen.hpp"
 #include "Classes/components/Preferences.hpp"
@@ -15,6 +16,14 @@ using thirteen::EventId;
 bool isHeld(const EventPtr& event) {
   return isTurnEvent(event) || event->getId() == EventId::Finished;
 }
+
+// The results of a game and its end: what a frame shows of them it must show of them all.
+bool isResult(const EventPtr& event) {
+  const int id = event->getId();
+  return id == EventId::Finished || id == EventId::PointsChanged || id == EventId::GameOver;
+}
+
+bool isGameOver(const EventPtr& event) { return event->getId() == EventId::GameOver; }
 
 // With anything behind it, the turn has either been taken or is announced again.
 bool isStaleTurn(const EventPtr& event) {
@@ -36,22 +45,33 @@ void EventPump::advance(Duration elapsed) {
   engine_mrvk::core::ControllerManager::getInstance().getScheduler()->process(elapsed);
 }
 
+// A game's end is held as a result is, and then goes out whole: were each seat settled in a frame
+// of its own, the frames between would show some seats paid and others not, and a frozen hand
+// still turned down beside the winner's gain.
 void EventPump::deliverRun(Duration elapsed) {
   const EventPtr& front = eventQueue().getNextEvent();
-  if (!isHeld(front)) return dispatchTogether(std::not_fn(isHeld));
+  const bool ending = eventQueue().holdsEvent(isGameOver);
+  if (!isHeld(front) && !(ending && isResult(front))) {
+    return dispatchTogether(
+        [ending](const EventPtr& event) { return !isHeld(event) && !(ending && isResult(event)); });
+  }
 
   const auto [hold, armedNow] = pendingDelays_.try_emplace(front->getId(), getHold(front->getId()));
   if (armedNow) return;
   hold->second -= elapsed;
   if (hold->second >= Duration::zero()) return;
   pendingDelays_.erase(hold);
-  dispatchTogether(isHeld);
+  if (!ending) return dispatchTogether(isHeld);
+  bool over = false;
+  dispatchTogether(
+      [&over](const EventPtr& event) { return !std::exchange(over, over || isGameOver(event)); });
 }
 
 EventPump::Duration EventPump::getHold(int eventId) const {
   switch (eventId) {
     case EventId::LeadTurn: return waitingDuration_ / 2;
     case EventId::FollowTurn: return waitingDuration_;
+    // Results, and a game's end, wait a frame: the play before them is seen to begin.
     default: return Duration(1);
   }
 }

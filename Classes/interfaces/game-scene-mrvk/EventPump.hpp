@@ -15,7 +15,8 @@ public:
   void setWaitingDuration(Duration duration) { waitingDuration_ = duration; }
 
   // One frame: delivers at most one run of events, all held or all not, and writes what they
-  // change as one save; then advances the rules' timers.
+  // change as one save; then advances the rules' timers. A game's end, from its first result to its
+  // game over, is one run.
   void advance(Duration elapsed);
 
   // Delivers now all that has happened, and drops the turns. Whatever is about to empty the queue

@@ -3,12 +3,9 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
 #include <functional>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/mat4x4.hpp>
-#include <limits>
 #include <ranges>
 #include <span>
 
@@ -91,58 +88,6 @@ Image readBound(Viewport area) {
     std::swap_ranges(image.pixel(0, top), image.pixel(0, top) + rowBytes, image.pixel(0, bottom));
   }
   return image;
-}
-
-bool overlaps(const Rect& a, const Rect& b) {
-  return a.left() <= b.right() && b.left() <= a.right() && a.bottom() <= b.top() &&
-         b.bottom() <= a.top();
-}
-
-double area(const Rect& rect) {
-  return static_cast<double>(rect.size.width) * static_cast<double>(rect.size.height);
-}
-
-// A few rectangles, apart, each drawn again on its own: a glint in one corner and a blinking light
-// in the other cost their own pixels and not all that lies between.
-constexpr std::size_t MostDamagedRects = 4;
-
-void addDamage(std::vector<Rect>& damage, Rect more) {
-  for (auto overlapping = std::ranges::find_if(damage, std::bind_front(overlaps, more));
-       overlapping != damage.end();
-       overlapping = std::ranges::find_if(damage, std::bind_front(overlaps, more))) {
-    more = more.unitedWith(*overlapping);
-    damage.erase(overlapping);
-  }
-  damage.push_back(more);
-  if (damage.size() <= MostDamagedRects) return;
-  // The two whose union draws the fewest pixels besides their own become one.
-  std::pair<std::size_t, std::size_t> cheapest{0, 1};
-  double leastWaste = std::numeric_limits<double>::infinity();
-  for (std::size_t i = 0; i < damage.size(); ++i) {
-    for (std::size_t j = i + 1; j < damage.size(); ++j) {
-      const double waste =
-          area(damage[i].unitedWith(damage[j])) - area(damage[i]) - area(damage[j]);
-      if (waste < leastWaste) {
-        leastWaste = waste;
-        cheapest = {i, j};
-      }
-    }
-  }
-  const Rect united = damage[cheapest.first].unitedWith(damage[cheapest.second]);
-  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.second));
-  damage.erase(damage.begin() + static_cast<std::ptrdiff_t>(cheapest.first));
-  addDamage(damage, united);
-}
-
-void unite(std::optional<Rect>& total, const Rect& more) {
-  total = total ? total->unitedWith(more) : more;
-}
-
-std::optional<Rect> intersection(const Rect& a, const Rect& b) {
-  const Vec2 low{std::max(a.left(), b.left()), std::max(a.bottom(), b.bottom())};
-  const Vec2 high{std::min(a.right(), b.right()), std::min(a.top(), b.top())};
-  if (low.x > high.x || low.y > high.y) return std::nullopt;
-  return Rect::between(low, high);
 }
 
 }  // namespace
@@ -228,17 +173,10 @@ void Renderer::drawQuad(Material material, const DrawState& state, const Rect& q
   add(entry);
 }
 
-// A corner that lies nowhere, as of a node scaled to nothing, might reach anywhere.
 void Renderer::add(Entry entry) {
-  std::optional<Rect> bounds;
-  bool anywhere = false;
-  for (const Vertex& corner : entry.corners) {
-    const Vec2 at = corner.position;
-    anywhere = anywhere || !std::isfinite(at.x) || !std::isfinite(at.y);
-    unite(bounds, Rect{at, {}});
-  }
-  if (anywhere) bounds = Rect{{}, frame_.points};
-  entry.reach = openClips_.empty() ? bounds : intersection(*bounds, openClips_.back());
+  const std::optional<Rect> clip =
+      openClips_.empty() ? std::nullopt : std::optional(openClips_.back());
+  entry.reach = damage::reachOf(entry.corners, frame_.points, clip);
   frame_.entries.push_back(entry);
 }
 
@@ -254,7 +192,7 @@ void Renderer::drawClipped(const std::function<void()>& drawStencil,
 
   std::optional<Rect> bounds;
   for (const Entry& entry : std::span(entries).subspan(begin + 1)) {
-    if (entry.reach) unite(bounds, *entry.reach);
+    if (entry.reach) bounds = bounds ? bounds->unitedWith(*entry.reach) : *entry.reach;
   }
   // With nothing to show through, the content is not drawn at all.
   if (!bounds) return entries.resize(begin);
@@ -271,79 +209,6 @@ void Renderer::drawClipped(const std::function<void()>& drawStencil,
   add(end);
 }
 
-// ---- Finding what changed
-
-// Bit for bit, so that a corner that lies nowhere is still the same as itself.
-bool Renderer::isSameVertex(const Vertex& a, const Vertex& b) {
-  const auto bits = [](Vec2 point) {
-    return std::pair(std::bit_cast<std::uint32_t>(point.x), std::bit_cast<std::uint32_t>(point.y));
-  };
-  return bits(a.position) == bits(b.position) && bits(a.texCoord) == bits(b.texCoord) &&
-         a.color == b.color;
-}
-
-bool Renderer::isSame(const Entry& before, const Entry& after) const {
-  const auto values = [](const Frame& frame, const Entry& entry) {
-    return std::span(frame.values).subspan(entry.valuesFrom, entry.valuesTo - entry.valuesFrom);
-  };
-  return before.step == after.step && before.texture == after.texture &&
-         before.program == after.program && before.material.blend == after.material.blend &&
-         std::ranges::equal(before.corners, after.corners, isSameVertex) &&
-         std::ranges::equal(values(last_, before), values(frame_, after));
-}
-
-// Around what changed, both frames are alike: the same entries, in the same places, with the same
-// clips open, draw the same pixels there. Where the changed runs pair off one for one, step for
-// step, only the pairs that differ are damaged; otherwise all of both runs are.
-std::vector<Rect> Renderer::findDamage() const {
-  const std::span before(last_.entries);
-  const std::span after(frame_.entries);
-  std::size_t front = 0;
-  while (front < before.size() && front < after.size() && isSame(before[front], after[front])) {
-    ++front;
-  }
-  std::size_t back = 0;
-  while (back < before.size() - front && back < after.size() - front &&
-         isSame(before[before.size() - 1 - back], after[after.size() - 1 - back])) {
-    ++back;
-  }
-  const auto was = before.subspan(front, before.size() - front - back);
-  const auto is = after.subspan(front, after.size() - front - back);
-
-  std::vector<Rect> damage;
-  const auto add = [&](const Entry& entry) {
-    if (entry.reach) addDamage(damage, *entry.reach);
-  };
-  const bool paired =
-      was.size() == is.size() && std::ranges::equal(was, is, {}, &Entry::step, &Entry::step);
-  for (std::size_t i = 0; paired && i < was.size(); ++i) {
-    if (!isSame(was[i], is[i])) {
-      add(was[i]);
-      add(is[i]);
-    }
-  }
-  if (!paired) {
-    std::ranges::for_each(was, add);
-    std::ranges::for_each(is, add);
-  }
-  return damage;
-}
-
-// Whole pixels that hold all that the damage touches.
-Viewport Renderer::toPixels(const Rect& damage) const {
-  const Viewport& area = frame_.viewport;
-  const float across = static_cast<float>(area.width) / frame_.points.width;
-  const float up = static_cast<float>(area.height) / frame_.points.height;
-  const auto pixel = [](float at, float scale, int limit) {
-    return std::clamp(static_cast<int>(std::floor(at * scale)), 0, limit);
-  };
-  const int left = pixel(damage.left(), across, area.width);
-  const int bottom = pixel(damage.bottom(), up, area.height);
-  const int right = pixel(damage.right(), across, area.width - 1) + 1;
-  const int top = pixel(damage.top(), up, area.height - 1) + 1;
-  return {left, bottom, std::max(right - left, 0), std::max(top - bottom, 0)};
-}
-
 // ---- Drawing
 
 bool Renderer::endFrame() {
@@ -353,38 +218,23 @@ bool Renderer::endFrame() {
   if (!backBufferKept_ && (!kept_ || !kept_->fits(viewport))) {
     kept_ = std::make_unique<Kept>(viewport.width, viewport.height);
   }
-  // The kept picture is the viewport's size; the back buffer has the bars around it.
-  const Viewport canvas = kept_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
 
   lastDamage_.clear();
-  windowDamage_.clear();
-  for (const Rect& damage : whole ? std::vector{Rect{{}, frame_.points}} : findDamage()) {
-    const Viewport pixels = toPixels(damage);
+  const std::vector<Rect> changed =
+      whole ? std::vector{Rect{{}, frame_.points}} : damage::find(last_, frame_);
+  for (const Rect& points : changed) {
+    const Viewport pixels = damage::toPixels(frame_, points);
     if (pixels.width > 0 && pixels.height > 0) lastDamage_.push_back(pixels);
   }
-  if (!lastDamage_.empty()) {
-    std::optional<Binding> into;
-    if (kept_) into.emplace(kept_->buffer);
-    // The bars too, which nothing draws over.
-    if (!kept_ && whole) clearToBlack();
-    glViewport(canvas.x, canvas.y, canvas.width, canvas.height);
-    glEnable(GL_SCISSOR_TEST);
-    drawCalls_ = 0;
-    const float across = frame_.points.width / static_cast<float>(viewport.width);
-    const float up = frame_.points.height / static_cast<float>(viewport.height);
+  drawDamage(whole);
+
+  // A kept picture is shown whole; a kept back buffer by what changed in it, if not whole.
+  windowDamage_.clear();
+  if (!kept_ && !whole) {
     for (const Viewport& pixels : lastDamage_) {
-      glScissor(canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height);
-      clearToBlack();
-      const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
-      const Size size{static_cast<float>(pixels.width) * across,
-                      static_cast<float>(pixels.height) * up};
-      replay(frame_, Rect{corner, size});
-      if (!kept_ && !whole) {
-        windowDamage_.push_back(
-            {canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height});
-      }
+      windowDamage_.push_back(
+          {viewport.x + pixels.x, viewport.y + pixels.y, pixels.width, pixels.height});
     }
-    glDisable(GL_SCISSOR_TEST);
   }
   std::swap(last_, frame_);
   shownIn_ = viewport;
@@ -392,6 +242,32 @@ bool Renderer::endFrame() {
   if (kept_) showKept();
   redrawAll_ = false;
   return true;
+}
+
+// Into the kept picture, which is the viewport's size, or into the back buffer, which has the bars
+// around it.
+void Renderer::drawDamage(bool whole) {
+  if (lastDamage_.empty()) return;
+  const Viewport viewport = frame_.viewport;
+  const Viewport canvas = kept_ ? Viewport{0, 0, viewport.width, viewport.height} : viewport;
+  std::optional<Binding> into;
+  if (kept_) into.emplace(kept_->buffer);
+  // The bars too, which nothing draws over.
+  if (!kept_ && whole) clearToBlack();
+  glViewport(canvas.x, canvas.y, canvas.width, canvas.height);
+  glEnable(GL_SCISSOR_TEST);
+  drawCalls_ = 0;
+  const float across = frame_.points.width / static_cast<float>(viewport.width);
+  const float up = frame_.points.height / static_cast<float>(viewport.height);
+  for (const Viewport& pixels : lastDamage_) {
+    glScissor(canvas.x + pixels.x, canvas.y + pixels.y, pixels.width, pixels.height);
+    clearToBlack();
+    const Vec2 corner{static_cast<float>(pixels.x) * across, static_cast<float>(pixels.y) * up};
+    const Size size{static_cast<float>(pixels.width) * across,
+                    static_cast<float>(pixels.height) * up};
+    replay(frame_, Rect{corner, size});
+  }
+  glDisable(GL_SCISSOR_TEST);
 }
 
 // Entries that lie wholly outside `only` are left out, as they would draw nothing in it.
@@ -407,7 +283,7 @@ void Renderer::replay(const Frame& frame, const std::optional<Rect>& only) {
     switch (entry.step) {
       case Step::Quad:
       case Step::Stencil: {
-        if (!only || (entry.reach && overlaps(*entry.reach, *only))) queue(entry);
+        if (!only || (entry.reach && damage::overlaps(*entry.reach, *only))) queue(entry);
         break;
       }
       case Step::BeginClip: beginStencilPass(clipDepth, GL_INCR); break;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/stage/render/Damage.hpp"
 #include "platform/stage/render/Program.hpp"
 #include "platform/stage/render/Texture.hpp"
 #include "platform/stage/render/View.hpp"
@@ -16,18 +17,6 @@
 namespace stage {
 
 class Image;
-
-enum class Blend { Normal, Additive };
-
-// How something is painted. Without a texture it is the plain tint; without a program state, the
-// texture times the tint.
-struct Material {
-  Texture* texture = nullptr;
-  ProgramState* program = nullptr;
-  Blend blend = Blend::Normal;
-
-  bool operator==(const Material&) const = default;
-};
 
 // Draws in the order asked, and only what changed.
 //
@@ -88,45 +77,17 @@ public:
   unsigned getDrawCallCount() const { return drawCalls_; }
 
 private:
-  struct Vertex {
-    Vec2 position;
-    Vec2 texCoord;
-    Color color;
-  };
-
-  enum class Step : std::uint8_t { Quad, Stencil, BeginClip, ClipContent, EndClip };
-
-  // A quad of a frame, or a mark where a clip begins, shows its content and ends. The serials and
-  // the uniforms' values say what the material will paint, even once it is gone.
-  struct Entry {
-    Step step = Step::Quad;
-    Material material;
-    std::uint64_t texture = 0;
-    std::uint64_t program = 0;
-    std::uint32_t valuesFrom = 0;
-    std::uint32_t valuesTo = 0;
-    // Lower left, lower right, upper left, upper right.
-    std::array<Vertex, 4> corners{};
-    // The points it may change, inside the clips that are open; none for a mark.
-    std::optional<Rect> reach;
-  };
-
-  struct Frame {
-    Viewport viewport;
-    Size points;
-    float secondsRun = 0;
-    std::vector<Entry> entries;
-    std::vector<std::byte> values;
-  };
+  using Vertex = damage::Vertex;
+  using Step = damage::Step;
+  using Entry = damage::Entry;
+  using Frame = damage::Frame;
 
   struct Kept;
 
   void add(Entry entry);
-  static bool isSameVertex(const Vertex& a, const Vertex& b);
-  bool isSame(const Entry& before, const Entry& after) const;
-  std::vector<Rect> findDamage() const;
-  Viewport toPixels(const Rect& damage) const;
 
+  // Draws the last damage of this frame again, and the whole frame's bars too when `whole`.
+  void drawDamage(bool whole);
   void replay(const Frame& frame, const std::optional<Rect>& only);
   void queue(const Entry& entry);
   void useMaterial() const;

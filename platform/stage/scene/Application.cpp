@@ -79,11 +79,14 @@ private:
     switch (event.event) {
       case SDL_WINDOWEVENT_MINIMIZED: setInBackground(true); break;
       case SDL_WINDOWEVENT_RESTORED:
+        setInBackground(false);
+        director().windowRestored();
+        break;
       case SDL_WINDOWEVENT_MAXIMIZED:
         setInBackground(false);
         director().getRenderer().redrawAll();
         break;
-      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_EXPOSED: director().windowExposed(); break;
       case SDL_WINDOWEVENT_SIZE_CHANGED: director().getRenderer().redrawAll(); break;
       default: break;
     }

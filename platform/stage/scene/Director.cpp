@@ -14,6 +14,9 @@ namespace {
 
 Director* theDirector = nullptr;
 
+// A window is on screen again well within it, once restored.
+constexpr float MostSecondsUnexposed = 1;
+
 void dismiss(const Ptr<Node>& root) {
   if (!root) return;
   if (root->isRunning()) root->onExit();
@@ -109,8 +112,19 @@ void Director::advanceSceneChange(float seconds) {
   }
 }
 
+void Director::windowRestored() {
+  restoredAt_ = secondsRun_;
+  renderer_->redrawAll();
+}
+
+void Director::windowExposed() {
+  restoredAt_.reset();
+  renderer_->redrawAll();
+}
+
 bool Director::render() {
-  if (view_->fitBackBuffer()) renderer_->redrawAll();
+  if (restoredAt_ && secondsRun_ - *restoredAt_ > MostSecondsUnexposed) restoredAt_.reset();
+  if (view_->fitBackBuffer() || restoredAt_) renderer_->redrawAll();
   renderer_->beginFrame(view_->getViewport(), windowSize(), secondsRun_);
   if (running_) running_->visit(*renderer_, {});
   if (change_) drawFade();

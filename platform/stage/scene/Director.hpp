@@ -65,6 +65,13 @@ public:
   // Draws the present moment where it differs from the last, and shows that in the window.
   void showFrame();
 
+  // The window is back from being minimised, and may not be on screen again for a while: what is
+  // shown before then is lost. So every frame is drawn and shown whole until the window has been
+  // exposed, or for a second at most, should the window system send no word of it.
+  void windowRestored();
+  // The window's picture is gone, and is drawn anew.
+  void windowExposed();
+
   // While the animation is stopped, the main loop neither steps nor draws.
   void stopAnimation() { animating_ = false; }
   void startAnimation() { animating_ = true; }
@@ -97,6 +104,8 @@ private:
   float contentScale_ = 1;
   float animationInterval_ = 1.0f / 60;
   float secondsRun_ = 0;
+  // When the window was restored, while it has not been exposed since.
+  std::optional<float> restoredAt_;
   bool animating_ = true;
   bool ended_ = false;
 };

@@ -24,6 +24,9 @@ public:
   // Listens for this seat's result. That is apart from being registered, because the seat shows its
   // result even if the user has played it.
   void handleFinishing();
+  // A frozen seat's cards, turned up with its costly ones first, as the game's end shows them.
+  void revealFrozenCards();
+  // A frozen seat's cards, turned up with its costly ones first, as the game's end shows them.
 
   void show() override;
   void setDebugEnabled(bool enabled) override { infoLabel_->setVisible(enabled); }
@@ -55,7 +58,6 @@ private:
   // ---- The result
   void finished(unsigned player, PlayerRanking ranking, InstantWin win, CardCollection cards);
   void updateRankingState(PlayerRanking ranking, InstantWin win, CardCollection cards);
-  void revealFrozenCards();
   void highlightSpecialCombinations(CardCollection cards);
   void highlightInstantWinCombination(CardCollection cards);
   // Puts them first, too.

@@ -68,17 +68,23 @@ void PlayCardContainer_MRVK::clear() {
   removeChild(std::exchange(currentPile_, nullptr));
 }
 
+// A pile that was fading when the next play came is no longer known as the last pile, and goes too.
 void PlayCardContainer_MRVK::clearAtOnce() {
   clear();
   std::vector<CardSprite_MRVK*> flying;
+  std::vector<stage::Node*> fading;
   for (const auto& child : getChildren()) {
-    if (child->getName() == FlightName)
+    if (child->getName() == FlightName) {
       flying.push_back(dynamic_cast<CardSprite_MRVK*>(child.get()));
+    } else if (dynamic_cast<CardSpriteCollection_MRVK*>(child.get())) {
+      fading.push_back(child.get());
+    }
   }
   for (CardSprite_MRVK* card : flying) {
     card->stopAllActions();
     CardSprite_MRVK::recycleSprite(card);
   }
+  for (stage::Node* pile : fading) removeChild(pile);
 }
 
 void PlayCardContainer_MRVK::dealCards(const Callback& onFinished, unsigned firstPlayer,
@@ -177,6 +183,19 @@ void PlayCardContainer_MRVK::createNewCollection(CardCollection cards, float sho
   currentPile_ = pile;
 }
 
+// A seat by the window's edge plays from beside its avatar, where a card at its full size would
+// stick out of the window.
+stage::Vec2 PlayCardContainer_MRVK::inWindow(const stage::Node& card, stage::Vec2 at) const {
+  const stage::Size size = card.getContentSize() * card.getScale();
+  const stage::Vec2 anchor = card.getAnchorPoint();
+  const stage::Vec2 low = convertToNodeSpace({}) + size.at(anchor);
+  const stage::Size window = stage::windowSize();
+  const stage::Vec2 high =
+      convertToNodeSpace({window.width, window.height}) - size.at(stage::Vec2{1, 1} - anchor);
+  return {std::clamp(at.x, low.x, std::max(low.x, high.x)),
+          std::clamp(at.y, low.y, std::max(low.y, high.y))};
+}
+
 // Doubles of the new pile's cards make the flight; the pile appears as they land.
 void PlayCardContainer_MRVK::playFlyingAnimation(const CardPlayer_MRVK& seat, float seconds,
                                                  bool heavy) {
@@ -188,7 +207,7 @@ void PlayCardContainer_MRVK::playFlyingAnimation(const CardPlayer_MRVK& seat, fl
     card->setCard(lying->getCard());
     card->setState(CardState_MRVK::FaceUp);
     card->setName(FlightName);
-    card->setPosition(convertToNodeSpace(seat.getDealingPosition()));
+    card->setPosition(inWindow(*card, convertToNodeSpace(seat.getDealingPosition())));
     card->runAction(sequence({spawn({moveTo(seconds, target), scaleTo(seconds, CardScale)}),
                               call([=] { land(card, heavy); })}));
     addChild(card, zOrder++);

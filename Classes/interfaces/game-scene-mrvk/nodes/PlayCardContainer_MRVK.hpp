@@ -33,6 +33,8 @@ private:
   void moveUpCurrentCollection(float seconds);
   void createNewCollection(CardCollection cards, float showAfter);
   void playFlyingAnimation(const CardPlayer_MRVK& seat, float seconds, bool heavy);
+  // The point nearest `at`, in this node's space, where `card` lies wholly within the window.
+  stage::Vec2 inWindow(const stage::Node& card, stage::Vec2 at) const;
   // The piles, and the cards still flying to them.
   void clearAtOnce();
 

@@ -18,7 +18,8 @@ class EventPumping : public testing::Test {
 protected:
   EventPumping() {
     engine_mrvk::core::ControllerManager::getInstance().reset();
-    noteFrameOf<LeadTurnEvent, FollowTurnEvent, PassEvent, FinishedEvent, GameOverEvent>();
+    noteFrameOf<LeadTurnEvent, FollowTurnEvent, PassEvent, FinishedEvent, PointsChangedEvent,
+                GameOverEvent>();
   }
 
   template <class... Events>
@@ -47,6 +48,9 @@ protected:
                                         CardCollection());
   }
 
+  static auto points() { return generateEvent<PointsChangedEvent>(0u, -26LL, -26LL, State()); }
+  static auto over() { return generateEvent<GameOverEvent>(); }
+
 private:
   engine_mrvk::core::StateListenerList listeners_;
   std::vector<int> deliveredIn_;
@@ -57,8 +61,20 @@ TEST_F(EventPumping, TurnsAreHeldAndResultsGoOutInRuns) {
   EXPECT_THAT(pump(16ms, lead()), ElementsAre(14));
   EXPECT_THAT(pump(16ms, follow()), ElementsAre(28));
   EXPECT_THAT(pump(20ms, follow()), ElementsAre(23)) << "the hold passes through exactly 0";
-  EXPECT_THAT(pump(16ms, pass(), finish(), finish(), pass(), generateEvent<GameOverEvent>()),
-              ElementsAre(0, 2, 2, 3, 3));
+  EXPECT_THAT(pump(16ms, pass(), points(), finish(), points()), ElementsAre(0, 0, 2, 3));
+}
+
+// The move that ends a game is seen to begin, and then every seat is settled in the one frame: a
+// frozen seat's payment, which comes first, too.
+TEST_F(EventPumping, AGameEndsInOneFrameAfterItsLastMove) {
+  EXPECT_THAT(pump(16ms, pass(), finish(), finish(), points(), over()), ElementsAre(0, 2, 2, 2, 2));
+  EXPECT_THAT(pump(16ms, pass(), points(), points(), finish(), finish(), points(), finish(),
+                   points(), over()),
+              ElementsAre(0, 2, 2, 2, 2, 2, 2, 2, 2));
+  // An instant win ends a game before any move.
+  EXPECT_THAT(pump(16ms, finish(), points(), finish(), points(), over(), lead()),
+              ElementsAre(1, 1, 1, 1, 1, 16))
+      << "nothing after the game's end goes with it";
 }
 
 TEST_F(EventPumping, ATurnThatWasTakenOrIsAnnouncedAgainIsDropped) {

@@ -137,6 +137,53 @@ TEST_P(Damage, EveryChangeOfANodeIsDrawnAndNoMore) {
   }
 }
 
+TEST_P(Damage, ClipsWithinClipsNothingnessAndManyChangesApartAreDrawnAsAWholePictureHasThem) {
+  // A window within the clipped window, reaching out of it on the right.
+  auto* innerStencil = make<ColorLayer>(White, Size{40, 30});
+  innerStencil->setPosition({330, 50});
+  auto* inner = make<ClippingNode>(innerStencil);
+  clipped->getParent()->addChild(inner);
+  auto* innerContent = make<ColorLayer>(Yellow, Size{100, 100});
+  innerContent->setPosition({300, 0});
+  inner->addChild(innerContent);
+  // Small lights in the corners, away from all else.
+  std::vector<ColorLayer*> lights;
+  for (const Vec2 at : {Vec2{2, 2}, Vec2{460, 2}, Vec2{2, 300}, Vec2{460, 300}, Vec2{200, 300}}) {
+    lights.push_back(add<ColorLayer>(Red, Size{12, 12}));
+    lights.back()->setPosition(at);
+  }
+
+  const std::vector<std::pair<std::string, std::function<void()>>> changes{
+      {"content of the inner clip", [&] { innerContent->setColor(Blue); }},
+      {"inner stencil",
+       [&] {
+         innerStencil->setPosition({340, 45});
+       }},
+      {"outer stencil, cutting the inner one",
+       [&] {
+         stencil->setPosition({280, 60});
+       }},
+      {"scaled to nothing", [&] { card->setScale(0); }},
+      {"scaled back", [&] { card->setScale(1); }},
+      {"a child of one scaled to nothing",
+       [&] {
+         card->addChild(make<ColorLayer>(Blue, Size{10, 10}));
+         card->setScale(0);
+       }},
+      {"every light",
+       [&] {
+         for (ColorLayer* light : lights) light->setColor(Green);
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    settle();
+    change();
+    step();
+    expectSameAsWhole(name, 2 * SmallChange);
+    EXPECT_LE(renderer().getLastDamage().size(), damage::MostDamagedRects) << name;
+  }
+}
+
 TEST_P(Damage, ProgramsAreDrawnAgainWhenTheirUniformsOrTheTimeChange) {
   auto* timed = make<Program>(shader::PassThroughVertexSource, R"(
       precision mediump float;

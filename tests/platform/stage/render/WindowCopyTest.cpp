@@ -201,6 +201,53 @@ TEST_F(WindowCopy, TheWindowShowsEachFrameThoughOnlyItsChangesAreCopied) {
   EXPECT_EQ(director().getView()->getViewport().x, 61);
 }
 
+// A window restored from minimised is not on screen at once, and what is copied into it before then
+// is lost: until it has been exposed, each frame is shown whole, even one like the last.
+TEST_F(WindowCopy, ARestoredWindowIsShownWholeUntilItHasBeenExposed) {
+  open(true);
+  add<ColorLayer>(Color{20, 90, 40});
+  auto* card = add<ColorLayer>(Yellow, Size{40, 56});
+  const auto shuffle = [card] {
+    card->runAction(actions::repeatForever(
+        {actions::moveBy(0.2f, {30, 10}), actions::moveBy(0.2f, {-30, -10})}));
+  };
+  shuffle();
+  ASSERT_TRUE(showsTheFrame());
+  ASSERT_TRUE(showsTheFrame());
+  ASSERT_FALSE(renderer().getWindowDamage().empty()) << "the changes alone were not copied";
+
+  const Viewport viewport = director().getView()->getViewport();
+  const auto expectShownWhole = [&](const std::string& when) {
+    for (int frame = 0; frame < 4; ++frame) {
+      SCOPED_TRACE(when + ", frame " + std::to_string(frame));
+      ASSERT_TRUE(showsTheFrame());
+      EXPECT_TRUE(renderer().getWindowDamage().empty()) << "copied in parts";
+      EXPECT_THAT(renderer().getLastDamage(), testing::ElementsAre(viewport));
+    }
+  };
+  director().windowRestored();
+  expectShownWhole("moving");
+  card->stopAllActions();
+  expectShownWhole("still");
+
+  director().windowExposed();
+  ASSERT_TRUE(showsTheFrame());
+  director().step(1 / 60.f);
+  EXPECT_FALSE(director().render()) << "a still frame after the expose was drawn again";
+  shuffle();
+  ASSERT_TRUE(showsTheFrame());
+  ASSERT_TRUE(showsTheFrame());
+  EXPECT_FALSE(renderer().getWindowDamage().empty()) << "after the expose";
+
+  // Should no expose follow, the window goes back to copying changes after a while.
+  director().windowRestored();
+  expectShownWhole("no expose yet");
+  director().step(1.5f);
+  ASSERT_TRUE(showsTheFrame());
+  ASSERT_TRUE(showsTheFrame());
+  EXPECT_FALSE(renderer().getWindowDamage().empty()) << "long after a restore";
+}
+
 // As a window that grew before the driver knew would have it.
 TEST_F(WindowCopy, ACopyBeyondTheBackBufferIsRefusedAndSwappedInstead) {
   open(true);
