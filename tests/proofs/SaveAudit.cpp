@@ -19,7 +19,7 @@ using nlohmann::json;
 constexpr long long VideoReward = 50'000;
 constexpr std::array Bankrolls{10'000LL, 50'000LL};
 
-std::string nameOf(unsigned id, std::string key = {}) { return std::to_string(id) + key; }
+std::string nameOf(unsigned id, const std::string& key = {}) { return std::to_string(id) + key; }
 
 std::string moneyName(unsigned seat) {
   return nameOf(data::Money::Id, data::Money::Format::createKey(seat));

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "app/services/ServiceLocator.hpp"
 #include "libraries/qv-library/src/Classes/dialog/DialogComponent.hpp"
@@ -47,16 +48,17 @@ void ClosableDialog::declareBindings(qv::LayoutBindings& bind) {
 void hideUnderDialogs(stage::Node& part, std::function<bool(const qv::dialog::Dialog&)> under) {
   // Whether the part was shown when the first dialog came.
   auto shown = std::make_shared<std::optional<bool>>();
-  part.addComponent(qv::dialog::DialogComponent::create()
-                        ->setPauseCallback([&part, shown, under](qv::dialog::Dialog* dialog) {
-                          if (under && !under(*dialog)) return;
-                          if (!*shown) *shown = part.isVisible();
-                          part.setVisible(false);
-                        })
-                        ->setResumeCallback([&part, shown](qv::dialog::Dialog*) {
-                          if (*shown) part.setVisible(**shown);
-                          shown->reset();
-                        }));
+  part.addComponent(
+      qv::dialog::DialogComponent::create()
+          ->setPauseCallback([&part, shown, under = std::move(under)](qv::dialog::Dialog* dialog) {
+            if (under && !under(*dialog)) return;
+            if (!*shown) *shown = part.isVisible();
+            part.setVisible(false);
+          })
+          ->setResumeCallback([&part, shown](qv::dialog::Dialog*) {
+            if (*shown) part.setVisible(**shown);
+            shown->reset();
+          }));
 }
 
 bool dimsWhatIsBelow(const qv::dialog::Dialog& dialog) {
