@@ -51,10 +51,11 @@ void EventPump::advance(Duration elapsed) {
 void EventPump::deliverRun(Duration elapsed) {
   const EventPtr& front = eventQueue().getNextEvent();
   const bool ending = eventQueue().holdsEvent(isGameOver);
-  if (!isHeld(front) && !(ending && isResult(front))) {
-    return dispatchTogether(
-        [ending](const EventPtr& event) { return !isHeld(event) && !(ending && isResult(event)); });
-  }
+  // What goes out at once: all but turns and results, and all but the results of a game's end.
+  const auto goesAtOnce = [ending](const EventPtr& event) {
+    return !isHeld(event) && !(ending && isResult(event));
+  };
+  if (goesAtOnce(front)) return dispatchTogether(goesAtOnce);
 
   const auto [hold, armedNow] = pendingDelays_.try_emplace(front->getId(), getHold(front->getId()));
   if (armedNow) return;
