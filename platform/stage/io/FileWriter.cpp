@@ -92,8 +92,6 @@ bool FileWriter::wait() {
   return !shared_->failing;
 }
 
-bool FileWriter::retry() { return retry({}); }
-
 bool FileWriter::retry(const Meanwhile& meanwhile) {
   if (!waitUntilIdle(meanwhile)) return false;
   {

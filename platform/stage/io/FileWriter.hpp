@@ -29,12 +29,11 @@ public:
   // Until every write asked for so far has been tried. True if the last one is on disk.
   bool wait();
 
-  // Waits, and then tries a failed write once more. True if the last bytes asked for are on disk.
-  bool retry();
   // Called now and then on the waiting thread, while `retry` waits; false ends the wait.
   using Meanwhile = std::function<bool()>;
-  // As `retry`, and false at once when `meanwhile` says so, with the write perhaps still under way.
-  bool retry(const Meanwhile& meanwhile);
+  // Waits, and then tries a failed write once more. True if the last bytes asked for are on disk;
+  // false at once too when `meanwhile` says so, with the write perhaps still under way.
+  bool retry(const Meanwhile& meanwhile = {});
 
   // A write is waiting or under way.
   bool isBusy() const;
