@@ -18,6 +18,7 @@
 #include "app/services/AdsBuilder.hpp"
 #include "app/services/Factories.hpp"
 #include "app/services/ServiceLocator.hpp"
+#include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
 #include "platform/stage/core/EnumTable.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
@@ -35,8 +36,11 @@ using Seconds = std::chrono::duration<float>;
 
 // A save that takes longer at the end is told on screen.
 constexpr std::chrono::seconds QuietWait{1};
-// As at logging out: the desktop may not wait long, and the save before the last is kept.
-constexpr std::chrono::seconds WaitWhenAskedToEnd{3};
+// How long the end waits for the disk at the most. The player who closed the window is told what
+// was not kept; the desktop, as at logging out, may not wait long, and the save before the last is
+// kept.
+constexpr std::chrono::seconds WaitForThePlayer{10};
+constexpr std::chrono::seconds WaitForTheDesktop{3};
 
 struct Package {
   float contentScale;
@@ -97,6 +101,12 @@ int loadSpriteSheets() {
   }
 }
 
+// Whole seconds, rounded up, so that the notice never promises less than the wait.
+std::string secondsLeft(Clock::time_point deadline) {
+  const auto left = std::chrono::ceil<std::chrono::seconds>(deadline - Clock::now());
+  return std::to_string(std::max<long long>(left.count(), 1));
+}
+
 // A dialog opened on the launch scene would go with it.
 bool isSettledPastLaunch() {
   const stage::Scene* scene = director().getRunningScene();
@@ -113,6 +123,7 @@ stage::ViewOptions AppDelegate::getViewOptions() {
 }
 
 bool AppDelegate::onLaunch() {
+  stopped_ = false;
   files().setEncoding(std::make_shared<ResourceEncoding>(settings::ResourceKey));
   if (!director().getView()) director().setView(std::make_unique<stage::View>(getViewOptions()));
   director().setAnimationInterval(1.0f / 60);
@@ -145,31 +156,55 @@ void AppDelegate::onEnterForeground() {
   audio().resume();
 }
 
-AppDelegate::Ending AppDelegate::finishWrites() {
+void AppDelegate::stopPlaying() {
+  if (std::exchange(stopped_, true)) return;
+  saveWatch_ = {};
+  stage::events().dispatch(stage::EndingEvent);
+  // What is under way stands still, as under a dialog; the notice that may come is above it.
+  if (stage::Scene* scene = director().getRunningScene()) {
+    for (const auto& child : scene->getChildren()) {
+      qv::doRecursively(*child, [](stage::Node& node) { node.pause(); });
+    }
+  }
+}
+
+AppDelegate::Farewell AppDelegate::finishWrites() {
+  stopPlaying();
   const auto started = Clock::now();
   auto lastFrame = started;
+  auto deadline = started + WaitForThePlayer;
+  bool signalSeen = false;
   bool told = false;
-  const Preferences::Ending ending = Preferences::getInstance().finishWrites([&] {
+  stage::Weak<InfoDialog> notice;
+  const Preferences::LastSave last = Preferences::getInstance().finishWrites([&] {
     const auto now = Clock::now();
-    if (stage::isAskedToEnd() && now - started >= WaitWhenAskedToEnd) return false;
+    if (!std::exchange(signalSeen, stage::getEndRequest() == stage::EndRequest::Signal) &&
+        signalSeen) {
+      deadline = std::min(deadline, now + WaitForTheDesktop);
+      if (InfoDialog* told = notice.get())
+        told->setContent("save_pending", {secondsLeft(deadline)});
+    }
+    if (now >= deadline) return false;
     if (!told && now - started >= QuietWait) {
       told = true;
-      if (InfoDialog* notice = InfoDialog::openNode()) {
-        notice->setContent("save_pending")->show(qv::dialog::Dialog::TopLevel);
+      notice = InfoDialog::openNode();
+      if (InfoDialog* told = notice.get()) {
+        told->setContent("save_pending", {secondsLeft(deadline)})
+            ->show(qv::dialog::Dialog::TopLevel);
       }
     }
     stage::showWaitingFrame(Seconds(now - std::exchange(lastFrame, now)).count());
     return true;
   });
-  if (ending == Preferences::Ending::Kept) return {};
+  if (last == Preferences::LastSave::Kept) return {};
   const std::string folder = files().writablePath();
   const auto say = [&](const char* key) {
     return LanguageSwitcher::getInstance().getText(
         key, {folder.ends_with('/') ? folder.substr(0, folder.size() - 1) : folder});
   };
-  switch (ending) {
-    case Preferences::Ending::Unconfirmed: return {say("save_unconfirmed_at_exit")};
-    case Preferences::Ending::Unfinished: return {say("save_unfinished_at_exit"), true};
+  switch (last) {
+    case Preferences::LastSave::Unconfirmed: return {say("save_unconfirmed_at_exit")};
+    case Preferences::LastSave::Unfinished: return {say("save_unfinished_at_exit"), true};
     default: return {say("save_lost_at_exit")};
   }
 }

@@ -25,24 +25,29 @@ public:
   void onEnterForeground() override;
 
   // What the player is told at the end, in the game's language.
-  struct Ending {
+  struct Farewell {
     std::string untold;  // nothing if the last state of the game is on disk
-    // The desktop asked the game to end, and the disk had not yet taken the last save: the game
-    // ends at once, with the save's write perhaps still under way.
+    // The disk had not taken the last save when the wait was given up: the game ends at once,
+    // with the save's write perhaps still under way.
     bool isCutShort = false;
   };
-  // At the end of the run, with the director still up: waits for the disk, trying a refused save
-  // once more, and says on screen that the game is being saved if that takes a while. A few
-  // seconds at most once the desktop has asked the game to end.
-  Ending finishWrites();
+  // At the end of the run, with the director still up. First the game stops: the table hands over
+  // what it holds back, no move is made after it, and nothing more is saved. Then this waits for
+  // the disk, trying a refused save once more, and says on screen that the game is being saved if
+  // that takes a while, and how long it will wait: 10 s, or 3 s once the desktop asks.
+  Farewell finishWrites();
 
 private:
+  // Once: what the game has done so far is all that the disk is to take.
+  void stopPlaying();
+
   // Tells the player, once each time the disk begins to refuse the save, on the first screen that
   // is not the launch scene's.
   void watchTheSave();
 
   stage::Subscription saveWatch_;
   unsigned refusalsTold_ = 0;
+  bool stopped_ = false;
 };
 
 }  // namespace morvantelisk

@@ -106,14 +106,16 @@ void Preferences::flush(const SaveDocument& changes) {
 
 bool Preferences::waitForWrites() { return !writer_ || writer_->wait(); }
 
-Preferences::Ending Preferences::finishWrites(const stage::FileWriter::Meanwhile& meanwhile) {
-  if (!writer_ || writer_->retry(meanwhile)) return Ending::Kept;
-  if (writer_->isBusy()) return Ending::Unfinished;
+// A change that is held would reach the disk after the verdict, or never.
+Preferences::LastSave Preferences::finishWrites(const stage::FileWriter::Meanwhile& meanwhile) {
+  stage::expect(heldWrites_ == 0, "no writes are held at the end");
+  if (!writer_ || writer_->retry(meanwhile)) return LastSave::Kept;
+  if (writer_->isBusy()) return LastSave::Unfinished;
   // The write may have ended just as the wait was given up.
-  if (!writer_->isFailing()) return Ending::Kept;
-  // Only the last step of the write, the folder's sync, may have failed.
+  if (!writer_->isFailing()) return LastSave::Kept;
+  // The file may hold the last save all the same, if only the folder's sync failed.
   const auto stored = stage::readFile(getSaveFilePath());
-  return stored == encodeSaveFile(document_) ? Ending::Unconfirmed : Ending::Lost;
+  return stored == encodeSaveFile(document_) ? LastSave::Unconfirmed : LastSave::Lost;
 }
 
 unsigned Preferences::countRefusals() const { return writer_ ? writer_->countFailingRuns() : 0; }

@@ -34,7 +34,7 @@ public:
   // Until the disk has seen every change so far. True if the last is on disk.
   bool waitForWrites();
   // Where the last change stands at the end of the run.
-  enum class Ending {
+  enum class LastSave {
     Kept,
     // The save holds it, but the disk did not confirm that its folder does: a power cut may yet
     // lose it.
@@ -43,9 +43,10 @@ public:
     // `meanwhile` stopped the wait with the write still under way.
     Unfinished,
   };
-  // For the end of the run: waits, and tries a write that failed once more. `meanwhile`, if given,
-  // is called now and then while the disk keeps the caller waiting, and false stops the wait.
-  Ending finishWrites(const stage::FileWriter::Meanwhile& meanwhile = {});
+  // For the end of the run, once no writes are held: waits, and tries a write that failed once
+  // more. `meanwhile`, if given, is called now and then while the disk keeps the caller waiting,
+  // and false stops the wait.
+  LastSave finishWrites(const stage::FileWriter::Meanwhile& meanwhile = {});
   // One more each time the disk begins to refuse the save, after it had taken one.
   unsigned countRefusals() const;
   // How many times the save has been handed to the writer: once for each step that changed it.

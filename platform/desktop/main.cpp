@@ -19,19 +19,24 @@ namespace {
 
 using namespace morvantelisk;
 
-// On the standard error, and in a box for a player who started the game from a menu.
-void tellThePlayer(const std::string& what) {
-  stage::reportStartupError("morvantelisk", stage::StartupError(what));
+// On the standard error, and in a box for a player who started the game from a menu, unless the
+// desktop is waiting for the game to end.
+void tellThePlayer(const std::string& what, bool inABox = true) {
+  if (inABox) return stage::reportStartupError("morvantelisk", stage::StartupError(what));
+  std::cerr << "morvantelisk: " << what << std::endl;
 }
 
-struct Ending {
+struct Outcome {
   bool played;
   std::string untold;  // what the player must still be told
+  // In a box too: the player ended the game. The desktop, which asked by a signal, is waiting for
+  // it to end, and the standard error is all that it reads.
+  bool boxed;
 };
 
 // Gives up the window and the data folder before it returns, so that nothing of the game outlasts
 // it while the player reads a box.
-Ending play(const desktop::Options& options) {
+Outcome play(const desktop::Options& options) {
   stage::log(stage::LogLevel::Debug, "main", __func__);
   const std::filesystem::path resources = desktop::findResourceFolder();
   const std::filesystem::path dataFolder =
@@ -56,14 +61,15 @@ Ending play(const desktop::Options& options) {
 
   AppDelegate game;
   const bool played = stage::runMainLoop(game);
-  AppDelegate::Ending ending = game.finishWrites();
-  if (ending.isCutShort) {
-    // The data folder stays this process's until its writer has let go of the save; and no box:
-    // the desktop is waiting for the game to end.
-    std::cerr << "morvantelisk: " << ending.untold << std::endl;
+  AppDelegate::Farewell farewell = game.finishWrites();
+  const bool boxed = stage::getEndRequest() != stage::EndRequest::Signal;
+  if (farewell.isCutShort) {
+    // The data folder stays this process's until its writer has let go of the save, the box's
+    // while included.
+    tellThePlayer(farewell.untold, boxed);
     std::_Exit(EXIT_FAILURE);
   }
-  return {played, std::move(ending.untold)};
+  return {played, std::move(farewell.untold), boxed};
 }
 
 }  // namespace
@@ -72,9 +78,9 @@ int main(int argc, char** argv) {
   const auto request = desktop::parseCommandLine(argc, argv);
   if (const int* status = std::get_if<int>(&request)) return *status;
   try {
-    const Ending ending = play(std::get<desktop::Options>(request));
-    if (!ending.untold.empty()) tellThePlayer(ending.untold);
-    return ending.played && ending.untold.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
+    const Outcome outcome = play(std::get<desktop::Options>(request));
+    if (!outcome.untold.empty()) tellThePlayer(outcome.untold, outcome.boxed);
+    return outcome.played && outcome.untold.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
   } catch (const stage::StartupError& error) {
     tellThePlayer(error.what());
     return EXIT_FAILURE;

@@ -122,6 +122,35 @@ TEST_F(EverySave, AtTheTableHoldsTheMoneyThatItsGameHasPaid) {
   expectEveryStepSeenAndNoFault({"new games", "moves", "games finished"});
 }
 
+// The window closes in the frame of a move, before the table has shown it: the table hands it over
+// as it closes, and the move reaches the disk with all that it pays.
+TEST_F(EverySave, AtTheEndHoldsWhatTheTableHadNotYetShown) {
+  const auto moveAndClose = [this](CardCollection move, const char* button) {
+    ASSERT_TRUE(waitForTurn());
+    pick(move);
+    click(centerOf(*find(button)));
+    stage::director().end();
+    EXPECT_EQ(app.finishWrites().untold, "");
+  };
+  start();
+  goHome();
+  audit.setStep("a pass that ends a chop's round, as the window closes");
+  State chopped(PointMode::CountCard, hands("2h 5s 6s", "7scdh 9s Jd", "3c 4c", "3d 4d"), 0);
+  chopped.play(UserSeat, thirteen::Action(cards("2h")));
+  chopped.play(1, thirteen::Action(cards("7scdh")));
+  sitDownAt(chopped, 10'000);
+  moveAndClose({}, "passButton");
+  EXPECT_EQ(money(), 6'000);
+
+  start();
+  audit.setStep("the last card, as the window closes");
+  sitDownAt(State(PointMode::CountCard, hands("3s", "4s 5s", "6s 7s", "8s 9s"), 0), 100'000);
+  moveAndClose(cards("3s"), "playButton");
+  EXPECT_GT(money(), 100'000);
+
+  expectEveryStepSeenAndNoFault({"moves", "games finished"});
+}
+
 TEST_F(EverySave, AtHomeMovesTheMoneyWithAllThatGoesWithIt) {
   start();
   auto& first = support::ScriptedAds::installFirst();

@@ -16,6 +16,7 @@
 #include "libraries/qv-library/src/Classes/input/BackButtonComponent.hpp"
 #include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
 #include "platform/stage/core/Shared.hpp"
+#include "platform/stage/scene/Application.hpp"
 
 namespace morvantelisk {
 namespace {
@@ -65,6 +66,8 @@ bool GameScene_MRVK::init() {
   getControllerManager().resetController();
   getControllerManager().setController(std::make_unique<thirteen::ThirteenController>(pointMode_));
   open_ = true;
+  // Whether a dialog covers the table or not.
+  ending_ = stage::events().listen(stage::EndingEvent, [this](const void*) { close(); });
 
   addComponent(qv::BackButtonComponent::create([this] { onBackButtonPressed(); }));
   return true;

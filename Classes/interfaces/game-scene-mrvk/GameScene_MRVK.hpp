@@ -6,6 +6,7 @@
 #include "Classes/adapter/mrvk/TableListener.hpp"
 #include "libraries/qv-library/src/Classes/loader/LayoutBindings.hpp"
 #include "platform/stage/render/Sprite.hpp"
+#include "platform/stage/scene/Subscription.hpp"
 #include "platform/stage/widgets/Button.hpp"
 #include "platform/stage/widgets/Text.hpp"
 
@@ -45,7 +46,8 @@ private:
   void start();
   void load();
   void restart();
-  // Settles what has happened, and gives the controller up.
+  // Settles what has happened, and gives the controller up. At the end of the run too, before the
+  // disk is waited for, so that the game kept is the one that the player left.
   void close();
 
   // ---- Following the game
@@ -68,7 +70,8 @@ private:
 
   const bool isNewGame_;
   const PointMode pointMode_;
-  bool open_ = false;          // the controller is this table's
+  bool open_ = false;  // the controller is this table's
+  stage::Subscription ending_;
   bool betweenGames_ = false;  // the last game is over, and paid for
   bool interstitialPending_ = false;
   unsigned interstitialCount_ = 0;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "platform/stage/render/Renderer.hpp"
@@ -21,8 +22,21 @@ constexpr Seconds LongestStep{0.1f};
 // A signal does not always wake a wait for events.
 constexpr int BackgroundWaitMilliseconds = 250;
 
-// By the desktop: the window's close button, or a signal, as at logging out.
-bool askedToEnd = false;
+// The window's close button.
+bool windowClosed = false;
+// SIGINT or SIGTERM. SDL would turn them into the same quit event as the window's button, so they
+// are caught here instead.
+volatile std::sig_atomic_t signalled = 0;
+
+void noteSignal(int /*signal*/) { signalled = 1; }
+
+void catchSignals() {
+  struct sigaction action {};
+  action.sa_handler = noteSignal;
+  action.sa_flags = SA_RESTART;
+  sigemptyset(&action.sa_mask);
+  for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+}
 
 Key keyOf(SDL_Keycode code) {
   switch (code) {
@@ -36,12 +50,13 @@ Key keyOf(SDL_Keycode code) {
 }
 
 // Turns what the window system reports into the stage's input and life cycle.
-class EventPump {
+class WindowEvents {
 public:
-  explicit EventPump(Application& application) : application_(application) {}
+  explicit WindowEvents(Application& application) : application_(application) {}
 
   void handlePending() {
     for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    if (signalled) director().end();
   }
 
 private:
@@ -49,7 +64,7 @@ private:
     const View& view = *director().getView();
     switch (event.type) {
       case SDL_QUIT:
-        askedToEnd = true;
+        windowClosed = true;
         director().end();
         break;
       case SDL_WINDOWEVENT: handleWindow(event.window); break;
@@ -105,10 +120,12 @@ private:
 }  // namespace
 
 bool runMainLoop(Application& application) {
-  askedToEnd = false;
+  windowClosed = false;
+  signalled = 0;
+  catchSignals();
   if (!application.onLaunch()) return false;
 
-  EventPump pump(application);
+  WindowEvents pump(application);
   auto lastFrame = Clock::now();
   auto nextFrame = lastFrame;
   for (pump.handlePending(); !director().hasEnded(); pump.handlePending()) {
@@ -130,11 +147,14 @@ bool runMainLoop(Application& application) {
   return true;
 }
 
-bool isAskedToEnd() { return askedToEnd; }
+EndRequest getEndRequest() {
+  if (signalled) return EndRequest::Signal;
+  return windowClosed ? EndRequest::Window : EndRequest::None;
+}
 
 void showWaitingFrame(float seconds) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    if (event.type == SDL_QUIT) askedToEnd = true;
+    if (event.type == SDL_QUIT) windowClosed = true;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
       director().getRenderer().redrawAll();
     }

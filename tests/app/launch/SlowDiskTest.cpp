@@ -31,14 +31,14 @@ TEST_F(SlowDisk, PastASecondTheExitSaysTheGameIsBeingSaved) {
   slowDown(std::chrono::milliseconds(300));
   qv::set<data::StakeLevel>(2);
   EXPECT_EQ(app.finishWrites().untold, "");
-  EXPECT_FALSE(shows("save_pending"));
+  EXPECT_FALSE(shows("save_pending", {"9"}));
 
   slowDown(std::chrono::milliseconds(1600));
   qv::set<data::StakeLevel>(3);
-  const AppDelegate::Ending ending = app.finishWrites();
+  const AppDelegate::Farewell ending = app.finishWrites();
   EXPECT_EQ(ending.untold, "");
   EXPECT_FALSE(ending.isCutShort);
-  ASSERT_TRUE(shows("save_pending"));
+  ASSERT_TRUE(shows("save_pending", {"9"}));
   inspectScreen("slow-disk-at-exit");
 }
 

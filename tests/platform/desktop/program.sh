@@ -275,20 +275,34 @@ opener_outlives_the_game() {
   await eval "! kill -0 $waiter 2>/dev/null"
 }
 
-# A disk that refuses every save: the game ends all the same, and says so in its box, in the
-# player's language. The box lets go of everything of the game and goes with it.
+# A disk that refuses every save. The desktop that asks the game to end, as at logging out, is
+# answered within a few seconds, on the standard error and in the player's language, with no box to
+# wait on. The player who closes the window is told in a box, which lets go of everything of the
+# game and goes with it.
 box_at_exit() {
-  local faults=$(readlink -f "$1") game box
+  local faults=$(readlink -f "$1") close_window=$2 game box waited
   start_display
   mkdir faults
   touch faults/refuse
   export DISK_FAULTS=$work/faults LD_PRELOAD=$faults ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0
+  "$program" 2>game.log &
+  game=$!
+  await grep -q 'Cannot write' game.log
+  kill -TERM $game
+  waited=0
+  while kill -0 $game 2>/dev/null; do
+    ((++waited <= 50)) || fail "still running 5 s after SIGTERM, with: $(pgrep -a -P $game)"
+    sleep 0.1
+  done
+  wait $game && fail "the game said that all was saved"
+  grep -q '^morvantelisk: Ổ đĩa không nhận lần lưu cuối' game.log || fail "it said: $(<game.log)"
+
   for ending in KILL TERM; do
     : >game.log
     "$program" 2>game.log &
     game=$!
     await grep -q 'Cannot write' game.log
-    kill -TERM $game
+    await "$close_window" MorvanTelisk
     await grep -q '^morvantelisk: Ổ đĩa không nhận lần lưu cuối' game.log
     await eval 'box=$(pgrep -P $game)'
     kill -"$ending" $game

@@ -1,5 +1,7 @@
 #include "platform/stage/scene/Director.hpp"
 
+#include <SDL.h>
+
 #include <csignal>
 
 #include "platform/stage/actions/Actions.hpp"
@@ -119,15 +121,32 @@ TEST_F(Directing, ThePictureFollowsTheWindowAtLaunchAndIsLetterboxedLater) {
   EXPECT_EQ(windowSize(), (Size{480, 320})) << "a square window must not squeeze the screens";
 }
 
-TEST_F(Directing, TheMainLoopEndsOnASignal) {
+// The desktop that asks by a signal waits for the game, and not long; the player who closed the
+// window may be told more. A signal while the game waits at its end still counts.
+TEST_F(Directing, TheMainLoopEndsOnASignalOrTheWindowAndTellsWhich) {
   struct Game : Application {
     bool onLaunch() override { return true; }
   };
-  for (const int signal : {SIGINT, SIGTERM}) {
+  const auto closeTheWindow = [] {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+  };
+  const auto runUntilEnded = [this](const std::function<void()>& ending) {
     theDirector.emplace().setView(std::make_unique<View>(ViewOptions{.width = 64, .height = 64}));
-    scheduler().post([signal] { std::raise(signal); });
+    scheduler().post(ending);
     Game game;
     EXPECT_TRUE(runMainLoop(game));
+  };
+  for (const int signal : {SIGINT, SIGTERM}) {
+    runUntilEnded([signal] { std::raise(signal); });
+    EXPECT_EQ(getEndRequest(), EndRequest::Signal);
+
+    runUntilEnded(closeTheWindow);
+    EXPECT_EQ(getEndRequest(), EndRequest::Window);
+    std::raise(signal);
+    showWaitingFrame(0);
+    EXPECT_EQ(getEndRequest(), EndRequest::Signal) << "the desktop outranks the window";
   }
 }
 
