@@ -26,7 +26,6 @@ public:
   void handleFinishing();
   // A frozen seat's cards, turned up with its costly ones first, as the game's end shows them.
   void revealFrozenCards();
-  // A frozen seat's cards, turned up with its costly ones first, as the game's end shows them.
 
   void show() override;
   void setDebugEnabled(bool enabled) override { infoLabel_->setVisible(enabled); }
