@@ -6,11 +6,13 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <atomic>
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/stage/render/View.hpp"
 
@@ -26,17 +28,22 @@ fs::path folderInEnvironment(const char* name) {
   return value && value[0] == '/' ? value : "";
 }
 
-// The descriptor that holds the lock, or -1. A child shares the lock with the game for as long as
-// it keeps a copy of that descriptor, and one may outlive the game (waiting for a browser, or
-// showing a box): exec closes the copy, and a fork without exec closes it at once.
-std::atomic<int> heldDescriptor{-1};
+// The descriptors that hold locks. A child shares a lock with the game for as long as it keeps a
+// copy of its descriptor, and one may outlive the game (waiting for a browser, or showing a box):
+// exec closes the copies, and a fork without exec closes them at once. The fork waits until no
+// thread is changing the list, so that the child finds it whole.
+std::mutex heldMutex;
+std::vector<int> heldDescriptors;
 
-void closeTheLockInEveryChild() {
+void closeTheLocksInEveryChild() {
   static std::once_flag once;
   std::call_once(once, [] {
-    pthread_atfork(nullptr, nullptr, [] {
-      if (const int descriptor = heldDescriptor.exchange(-1); descriptor >= 0) close(descriptor);
-    });
+    pthread_atfork([] { heldMutex.lock(); }, [] { heldMutex.unlock(); },
+                   [] {
+                     // Marked rather than erased, so that a child that goes on frees nothing.
+                     for (int& descriptor : heldDescriptors) close(std::exchange(descriptor, -1));
+                     heldMutex.unlock();
+                   });
   });
 }
 
@@ -93,14 +100,19 @@ DataFolderLock::DataFolderLock(const fs::path& folder) : descriptor_(openFolder(
     close(descriptor_);
     throw StartupError("another copy of the game is already using " + folder.string());
   }
-  closeTheLockInEveryChild();
-  heldDescriptor = descriptor_;
+  closeTheLocksInEveryChild();
+  const std::scoped_lock lock(heldMutex);
+  heldDescriptors.push_back(descriptor_);
 }
 
 // In a child the copy is closed already.
 DataFolderLock::~DataFolderLock() {
-  int held = descriptor_;
-  if (heldDescriptor.compare_exchange_strong(held, -1)) close(descriptor_);
+  const std::scoped_lock lock(heldMutex);
+  if (const auto held = std::ranges::find(heldDescriptors, descriptor_);
+      held != heldDescriptors.end()) {
+    heldDescriptors.erase(held);
+    close(descriptor_);
+  }
 }
 
 }  // namespace desktop
