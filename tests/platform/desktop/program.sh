@@ -54,7 +54,11 @@ unreadable_save() {
   mkdir -p "$save"
   refuses '^morvantelisk: cannot read the save .*38KOVO.SAV \(Is a directory\)' "$program"
   [[ -d $save ]] || fail "the save was moved"
-  [[ -z $(find "$(dirname "$save")" -name '38KOVO.SAV.*') ]] || fail "the save was set aside"
+  # Nor was it set aside as damaged, nor a write begun, whose temporary is hidden: the folder holds
+  # the save alone.
+  local beside
+  beside=$(ls -A "$(dirname "$save")")
+  [[ $beside == 38KOVO.SAV ]] || fail "the save was set aside or written over: $beside"
 }
 
 # So does one that is no file, or far larger than any save, and at once: a FIFO
