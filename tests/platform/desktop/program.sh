@@ -86,9 +86,10 @@ homeless() {
   export SDL_VIDEODRIVER=offscreen
   unset XDG_DATA_HOME
   # A user that the password file does not know: root becomes one, which works in a chroot too;
-  # anyone else maps to one in a namespace of users. Either runs a copy of the game that the user
-  # can read wherever the build is (as root, it is often in /root, which no one else may enter).
-  local as_stranger=(unshare --user --map-user=54321 --map-group=54321)
+  # anyone else maps to one in a namespace of users, which a chroot refuses to all but root. Either
+  # runs a copy of the game that the user can read wherever the build is (as root, it is often in
+  # /root, which no one else may enter).
+  local as_stranger=(unshare --user --map-user=54321 --map-group=54321) refusal
   if ((EUID == 0)); then
     as_stranger=(setpriv --reuid=54321 --regid=54321 --clear-groups)
     mkdir game
@@ -99,6 +100,10 @@ homeless() {
     mkdir stranger
     chmod 777 "$work" stranger
     cd stranger
+  elif ! refusal=$("${as_stranger[@]}" true 2>&1); then
+    fail "a user other than root becomes a stranger in a namespace of users, which is refused" \
+      "here (${refusal:-no reason given}): a chroot refuses one to anyone but root, and so may" \
+      "the kernel's settings; run this test as root"
   fi
   refuses '^morvantelisk: .*--data-dir' timeout -s KILL 30 "${as_stranger[@]}" env -u HOME "$program"
   [[ -z $(ls -A) ]] || fail "wrote in the working folder: $(ls -A)"
