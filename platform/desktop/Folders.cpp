@@ -65,10 +65,13 @@ int openFolder(const fs::path& folder) {
 fs::path findResourceFolder() {
   std::error_code error;
   const fs::path here = fs::read_symlink("/proc/self/exe", error).parent_path();
-  for (const fs::path& folder : {here / "resources", here / MORVANTELISK_INSTALLED_RESOURCES}) {
+  const fs::path built = here / "resources";
+  const fs::path installed = (here / MORVANTELISK_INSTALLED_RESOURCES).lexically_normal();
+  for (const fs::path& folder : {built, installed}) {
     if (fs::is_directory(folder, error)) return folder.lexically_normal();
   }
-  throw StartupError("the game's resources are not in " + (here / "resources").string());
+  throw StartupError("the game's resources are neither in " + built.string() + " nor in " +
+                     installed.string());
 }
 
 fs::path findIcon() {

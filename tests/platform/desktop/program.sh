@@ -45,7 +45,9 @@ cannot_start() {
   touch file
   refuses '^morvantelisk: cannot keep the save' "$program" --data-dir file/below
   cp "$program" alone
-  refuses "^morvantelisk: the game's resources" ./alone
+  # It names both places where it looks: beside the program, and where it would be installed.
+  local places="neither in $work/resources nor in [^ ]+/share/morvantelisk"
+  refuses "^morvantelisk: the game's resources are $places\$" ./alone
 }
 
 # A save that is there but cannot be read stops the game, which leaves it as it is.
