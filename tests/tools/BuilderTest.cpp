@@ -23,12 +23,13 @@ std::string svg(const std::string& colour, const std::string& more = "") {
 }
 
 struct Builder : testing::Test {
-  void build(const std::string& key = "key") {
-    resources::build({.assets = assets.path(),
-                      .output = output.path(),
-                      .cache = cache.path(),
-                      .fonts = {system.write("Free.ttf", "free"), system.write("Own.ttf", "free")},
-                      .key = key});
+  std::size_t build(const std::string& key = "key") {
+    return resources::build(
+        {.assets = assets.path(),
+         .output = output.path(),
+         .cache = cache.path(),
+         .fonts = {system.write("Free.ttf", "free"), system.write("Own.ttf", "free")},
+         .key = key});
   }
 
   // As the game would read it.
@@ -99,19 +100,23 @@ TEST_F(Builder, TheGameFindsEveryKindOfResource) {
     EXPECT_EQ(contentsOf(output.path() + file)[0], '\xff');
 }
 
+// Each build says how many files of the output it wrote or deleted, so that one with nothing to do
+// can keep quiet.
 TEST_F(Builder, RedoesOnlyWhatChangedAndRemovesWhatIsStale) {
   writeScript("blue");
   const Path layout = assets.write("layouts/Old.xml", "<layout/>");
-  build();
+  const std::size_t written = build();
+  EXPECT_EQ(written, output.list().size());
   const std::size_t cached = cache.list().size();
+  EXPECT_EQ(build(), 0);
 
   remove(layout);
-  build();
+  EXPECT_EQ(build(), 1);
   EXPECT_EQ(contentsOf(system.path() + "runs"), "x");
   EXPECT_EQ(read("Old.xml"), "");
 
   writeScript("red");
-  build();
+  EXPECT_GT(build(), 0);
   EXPECT_THAT(colourOf("card.png"), ElementsAre(255, 0, 0, 255));
   EXPECT_EQ(cache.list().size(), cached);
 

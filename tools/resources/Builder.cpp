@@ -59,7 +59,7 @@ void copyFonts(Workshop& workshop, const std::vector<Path>& installed) {
 
 }  // namespace
 
-void build(const BuildOptions& options) {
+std::size_t build(const BuildOptions& options) {
   if (!is_directory(options.assets)) throw std::runtime_error("No " + options.assets.string());
   Workshop workshop{absolute(options.assets),
                     {absolute(options.cache), options.builderVersion},
@@ -79,6 +79,7 @@ void build(const BuildOptions& options) {
 
   workshop.tree.removeStale();
   workshop.cache.removeUnused();
+  return workshop.tree.changed();
 }
 
 }  // namespace resources

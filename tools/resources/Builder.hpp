@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,7 @@ struct BuildOptions {
 };
 
 // Turns the assets into the tree that the game reads, as docs/resources.md describes, redoing only
-// what has changed. Throws on failure.
-void build(const BuildOptions& options);
+// what has changed. Returns how many files of the tree it wrote or deleted. Throws on failure.
+std::size_t build(const BuildOptions& options);
 
 }  // namespace resources

@@ -22,16 +22,22 @@ void ResourceTree::write(const Path& name, const Path& storedName, const std::st
   const Path file = root_ / storedName;
   const std::scoped_lock lock(mutex_);
   if (!files_.insert(file).second) throw std::runtime_error("Two sources make " + name.string());
-  if (stage::readFile(file) != bytes) store(file, bytes);
+  if (stage::readFile(file) == bytes) return;
+  store(file, bytes);
+  ++changed_;
 }
 
-void ResourceTree::removeStale() const { removeStaleBelow(root_); }
+void ResourceTree::removeStale() { removeStaleBelow(root_); }
 
-void ResourceTree::removeStaleBelow(const Path& folder) const {
+void ResourceTree::removeStaleBelow(const Path& folder) {
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const bool isFolder = is_directory(entry.symlink_status());
-    if (isFolder) removeStaleBelow(entry);
-    if (isFolder ? is_empty(entry.path()) : !files_.contains(entry.path())) remove(entry.path());
+    if (is_directory(entry.symlink_status())) {
+      removeStaleBelow(entry);
+      if (is_empty(entry.path())) remove(entry.path());
+    } else if (!files_.contains(entry.path())) {
+      remove(entry.path());
+      ++changed_;
+    }
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <mutex>
 #include <set>
 #include <string>
@@ -21,16 +22,20 @@ public:
   void putPlain(const Path& name, const std::string& contents);
 
   // Deletes what was not put.
-  void removeStale() const;
+  void removeStale();
+
+  // How many files `put`, `putPlain` and `removeStale` have written or deleted.
+  std::size_t changed() const { return changed_; }
 
 private:
   void write(const Path& name, const Path& storedName, const std::string& bytes);
-  void removeStaleBelow(const Path& folder) const;
+  void removeStaleBelow(const Path& folder);
 
   Path root_;
   morvantelisk::ResourceEncoding encoding_;
   std::mutex mutex_;
   std::set<Path> files_;
+  std::size_t changed_ = 0;
 };
 
 }  // namespace resources
