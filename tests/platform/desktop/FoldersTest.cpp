@@ -24,7 +24,7 @@ bool isTaken(const std::string& folder) {
   }
 }
 
-TEST(DataFolderLock, EachOfTwoLetsGoOfItsFolderWhenItEnds) {
+TEST(Folders, EachOfTwoLocksLetsGoOfItsFolderWhenItEnds) {
   for (const bool firstEndsFirst : {true, false}) {
     const support::TemporaryFolder first, second;
     std::optional<DataFolderLock> firstLock(std::in_place, first.path());
@@ -42,7 +42,7 @@ TEST(DataFolderLock, EachOfTwoLetsGoOfItsFolderWhenItEnds) {
 
 // A child forked while the game holds two folders, which outlives the game, holds neither. The
 // child lets go as it starts, so the test waits until it has.
-TEST(DataFolderLock, NoChildHoldsAnyOfThem) {
+TEST(Folders, NoChildHoldsAnyOfTwoLocks) {
   const support::TemporaryFolder first, second;
   std::array<int, 2> started{}, told{};
   ASSERT_EQ(pipe(started.data()), 0);
