@@ -23,9 +23,7 @@ set(MORVANTELISK_SANITIZERS "" CACHE STRING "What to pass to -fsanitize=, or not
 if(MORVANTELISK_SANITIZERS)
   add_compile_options(-fsanitize=${MORVANTELISK_SANITIZERS} -fno-sanitize-recover=all
                       -fno-omit-frame-pointer -g1 -D_GLIBCXX_ASSERTIONS)
+  # The system's own linker: a faster one, as Debian 12 has it, can lay a binary out so that the
+  # loader refuses it, by the size of a section.
   add_link_options(-fsanitize=${MORVANTELISK_SANITIZERS})
-  find_program(MOLD mold)
-  if(MOLD)
-    add_link_options(-fuse-ld=mold)
-  endif()
 endif()
