@@ -46,6 +46,7 @@ struct FileWriter::Shared {
   std::mutex mutex;
   std::condition_variable changed;
   std::optional<std::string> waiting;  // asked for and not yet tried
+  std::string inFlight;                // being written, while `writing`
   std::optional<std::string> failed;   // tried in vain, to be tried again at `retryAt`
   Clock::time_point retryAt;
   bool writing = false;
@@ -173,13 +174,14 @@ void FileWriter::run(Shared& shared) {
     }
     if (!shared.waiting && shared.stopping) return;
 
-    std::string bytes = std::move(shared.waiting ? *shared.waiting : *shared.failed);
+    // Kept where a fork finds it, and read only by this thread until the write is done.
+    shared.inFlight = std::move(shared.waiting ? *shared.waiting : *shared.failed);
     shared.waiting.reset();
     shared.failed.reset();
     shared.writing = true;
     lock.unlock();
 
-    const int error = files().replace(path_, bytes);
+    const int error = files().replace(path_, shared.inFlight);
     const bool wasFailing = shared.failing;
     if (error != 0 && !wasFailing) {
       log(LogLevel::Error, "files", "Cannot write ", path_, ": ",
@@ -193,9 +195,10 @@ void FileWriter::run(Shared& shared) {
     shared.failing = error != 0;
     if (error != 0 && !wasFailing) ++shared.failingRuns;
     if (error != 0 && !shared.waiting) {
-      shared.failed = std::move(bytes);
+      shared.failed = std::move(shared.inFlight);
       shared.retryAt = Clock::now() + RetryPause;
     }
+    shared.inFlight.clear();
     shared.changed.notify_all();
   }
 }
@@ -219,24 +222,29 @@ void FileWriter::registerForkHandlers() {
   });
 }
 
-// The fork happens between two writes, with the lock held, so that the copy finds what the thread
-// shares in a known state.
-void FileWriter::atForkPrepare() {
-  std::unique_lock lock(shared_->mutex);
-  shared_->changed.wait(lock, [this] { return shared_->isIdle(); });
-  lock.release();
-}
+// The fork happens with the lock held, so that the copy finds what the thread shares in a known
+// state, but never waits for a write under way: a disk may take as long as it likes over one.
+void FileWriter::atForkPrepare() { shared_->mutex.lock(); }
 
 void FileWriter::atForkInParent() { shared_->mutex.unlock(); }
 
 // The thread did not come along into the copy, and its lock and condition may still count it: they
-// are left as they are, and a fresh set takes their place.
+// are left as they are, and a fresh set takes their place. The newest bytes that the copy cannot
+// know to be on the disk wait for its retry.
 void FileWriter::atForkInChild() {
   auto fresh = std::make_unique<Shared>();
-  fresh->failed = std::move(shared_->failed);
-  fresh->retryAt = shared_->retryAt;
-  fresh->failing = shared_->failing;
-  fresh->failingRuns = shared_->failingRuns;
+  Shared& old = *shared_;
+  const bool pending = old.waiting || old.writing;
+  if (old.waiting) {
+    fresh->failed = std::move(old.waiting);
+  } else if (old.writing) {
+    fresh->failed = std::move(old.inFlight);
+  } else {
+    fresh->failed = std::move(old.failed);
+  }
+  fresh->retryAt = pending ? Clock::now() : old.retryAt;
+  fresh->failing = old.failing;
+  fresh->failingRuns = old.failingRuns;
   static_cast<void>(shared_.release());
   shared_ = std::move(fresh);
 }

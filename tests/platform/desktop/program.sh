@@ -330,9 +330,10 @@ box_at_exit() {
 }
 
 # A disk that takes 20 s for each save: SIGTERM, as at logging out, ends the game within a few
-# seconds all the same, and the save from before stays as it was.
+# seconds all the same, and the save from before stays as it was. The player who closes the window
+# waits 10 s at the most, and is told in a box that the last moves are not kept.
 slow_disk_at_exit() {
-  local faults game waited=0
+  local faults close_window=$2 game waited=0
   faults=$(readlink -f "$1")
   export SDL_VIDEODRIVER=offscreen
   "$program" --size 480x320 &
@@ -357,13 +358,31 @@ slow_disk_at_exit() {
     fail "the game said: $(<game.log)"
   cmp -s "$save" before || fail "the save changed"
 
+  unset SDL_VIDEODRIVER
+  start_display
+  DISK_FAULTS=$work/faults LD_PRELOAD=$faults ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0 \
+    "$program" --size 480x320 2>game.log &
+  game=$!
+  await eval 'compgen -G "$unfinished_save" >/dev/null'
+  await "$close_window" MorvanTelisk
+  SECONDS=0
+  await grep -q '^morvantelisk: Trò chơi đã thoát trước khi ổ đĩa nhận lần lưu cuối' game.log
+  ((SECONDS <= 13)) || fail "the player waited $SECONDS s"
+  await eval 'pgrep -P $game >/dev/null'
+  ((SECONDS <= 16)) || fail "the box came $SECONDS s after the window closed, when the save was taken"
+  kill -TERM $game
+  wait $game && fail "the game said that all was saved"
+  cmp -s "$save" before || fail "the save changed"
+
+  unset DISPLAY
+  export SDL_VIDEODRIVER=offscreen
   rm faults/slow-sync
   "$program" --size 480x320 2>game.log &
   game=$!
   await eval '! compgen -G "$unfinished_save" >/dev/null || ! kill -0 $game 2>/dev/null'
   kill -0 $game 2>/dev/null || fail "the next start ended: $(<game.log)"
   kill -TERM $game
-  wait $game || fail "the next start gave status $?"
+  wait $game || fail "the next start gave status $?, saying: $(<game.log)"
 }
 
 # ---- Killed at random moments of play, and started again on the same save, again and again.

@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <latch>
+#include <semaphore>
 #include <thread>
 
 #include "platform/stage/core/Shared.hpp"
@@ -123,6 +125,55 @@ TEST_F(Writer, BothSidesOfAForkFinishAWriteThatFailedBeforeIt) {
   EXPECT_EQ(stored(), "a");
 
   writer.write("b");
+  EXPECT_TRUE(writer.wait());
+  EXPECT_EQ(stored(), "b");
+  EXPECT_THAT(folder.list(), testing::ElementsAre("save"));
+}
+
+// A fork, as for a message box at exit, never waits for a write under way, however long the disk
+// takes over it; the copy knows the newest bytes asked for, and can finish them.
+TEST_F(Writer, AForkNeverWaitsForTheDiskAndItsCopyKnowsTheNewestBytes) {
+#ifdef __SANITIZE_THREAD__
+  GTEST_SKIP() << "ThreadSanitizer cannot follow a thread started after a fork";
+#endif
+  std::latch syncing(1), released(1);
+  files().setWriteFault([&](WriteStep step) {
+    if (step == WriteStep::Sync && !syncing.try_wait()) {
+      syncing.count_down();
+      released.wait();
+    }
+    return false;
+  });
+  FileWriter writer(folder.path() + "save");
+  writer.write("a");
+  syncing.wait();
+  writer.write("b");
+  std::binary_semaphore forked(0);
+  std::latch watching(1);
+  std::atomic<bool> gaveUp = false;
+  std::thread disk([&] {
+    watching.count_down();
+    // Only a fork that waits for the write lets ten seconds go by.
+    gaveUp = !forked.try_acquire_for(std::chrono::seconds(10));
+    released.count_down();
+  });
+  // A thread still starting when the fork comes may hold what the copy needs to start its own.
+  watching.wait();
+  const pid_t child = fork();
+  if (child == 0) {
+    alarm(20);
+    files().setWriteFault({});
+    _exit(writer.retry() && stored() == "b" ? 0 : 1);
+  }
+  // The copy writes while the game's own write is still held.
+  int status = 0;
+  const bool reaped = child > 0 && waitpid(child, &status, 0) == child;
+  forked.release();
+  disk.join();
+  EXPECT_FALSE(gaveUp) << "the fork waited for the write under way";
+  ASSERT_TRUE(reaped);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << (WIFSIGNALED(status) ? "the copy hung" : "the copy did not write the newest bytes");
   EXPECT_TRUE(writer.wait());
   EXPECT_EQ(stored(), "b");
   EXPECT_THAT(folder.list(), testing::ElementsAre("save"));
