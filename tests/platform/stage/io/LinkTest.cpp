@@ -5,11 +5,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <latch>
 #include <string>
+#include <thread>
 
 #include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/io/FileWriter.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/ScopedEnvironment.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
@@ -57,8 +62,8 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
   int failures = 0;
   const auto count = [&] { ++failures; };
   EXPECT_FALSE(openLink(url)) << "There is no opener to run";
-  EXPECT_TRUE(openLink(url, count));
-  EXPECT_EQ(failuresOnceCollected(failures), 1) << "There is no opener to run";
+  EXPECT_FALSE(openLink(url, count));
+  EXPECT_EQ(failures, 1) << "There is no opener to run";
 
   // The stand-in cannot end before the pipe is read.
   const std::string pipe = folder.path() + "pipe";
@@ -71,10 +76,9 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
   };
   standIn(0);
   ASSERT_TRUE(openLink(url));
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
+  EXPECT_TRUE(hasOpeningsUnderWay()) << "The opener is to be reaped";
   EXPECT_EQ(readPipe(pipe), "[" + url + "]");
   ASSERT_TRUE(openLink(url, count));
-  EXPECT_TRUE(hasOpeningsUnderWay());
   EXPECT_EQ(readPipe(pipe), "[" + url + "]");
   EXPECT_EQ(failuresOnceCollected(failures), 1);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
@@ -87,6 +91,37 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
 
   EXPECT_FALSE(openLocalPage(opener, "en\"x", count)) << "A part is a plain name";
   EXPECT_EQ(failures, 3);
+}
+
+// How to play is opened from the main thread, which must not freeze while a slow disk takes the
+// save: the opener starts while the write is under way.
+TEST_F(Link, OpensWithoutWaitingForAWriteUnderWay) {
+  constexpr std::chrono::seconds SlowSync{2};
+  const support::TemporaryFolder folder;
+  const support::ScopedEnvironment path("PATH", folder.path());
+  chmod(folder.write("xdg-open", "#!/bin/sh\nexit 0").c_str(), 0700);
+  std::latch syncing(1);
+  files().setWriteFault([&](WriteStep step) {
+    if (step == WriteStep::Sync) {
+      syncing.count_down();
+      std::this_thread::sleep_for(SlowSync);
+    }
+    return false;
+  });
+  FileWriter save(folder.path() + "save");
+  save.write("bytes");
+  syncing.wait();
+
+  int failures = 0;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(openLink("https://example.com/rules", [&] { ++failures; }));
+  EXPECT_TRUE(openLink("https://example.com/fans"));
+  const auto took = std::chrono::steady_clock::now() - started;
+  EXPECT_LT(took, SlowSync / 2) << "Opening took " << std::chrono::duration<double>(took).count()
+                                << " s";
+  EXPECT_TRUE(save.isBusy());
+  EXPECT_EQ(failuresOnceCollected(failures), 0);
+  EXPECT_TRUE(save.wait());
 }
 
 }  // namespace
