@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <fstream>
@@ -15,6 +14,7 @@
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/io/FileWriter.hpp"
+#include "tests/support/stage/Children.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/ScopedEnvironment.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
@@ -48,10 +48,7 @@ std::string readPipe(const std::string& path) {
 
 // Waits for the openers under way, and says how many failed.
 int failuresOnceCollected(int& failures) {
-  for (int tries = 0; hasOpeningsUnderWay() && tries < 2000; ++tries) {
-    collectOpenings();
-    usleep(1000);
-  }
+  while (hasOpeningsUnderWay() && support::awaitAnEndedChild()) collectOpenings();
   return failures;
 }
 
