@@ -97,11 +97,15 @@ TEST_F(Launching, WritesCutShortLeaveNothingForTheNextStartAndThePlayersFilesSta
   ASSERT_GE(dataFolder.list().size(), 3u) << "the writes left nothing to clean";
   for (const char* name : {"38KOVO.SAV.backup", "38KOVO.SAV.2024v1"})
     dataFolder.write(name, "mine");
+  // Named as a write's, and no file of the game's: a link, perhaps the player's way to a copy.
+  const std::string link = ".38KOVO.SAV.unfinished-abc123";
+  fs::create_symlink("38KOVO.SAV.backup", folder + link);
 
   launch();
   app.onEnterBackground();
   EXPECT_THAT(dataFolder.list(),
-              testing::ElementsAre("38KOVO.SAV", "38KOVO.SAV.2024v1", "38KOVO.SAV.backup"));
+              testing::ElementsAre(link, "38KOVO.SAV", "38KOVO.SAV.2024v1", "38KOVO.SAV.backup"));
+  EXPECT_TRUE(fs::is_symlink(folder + link));
 }
 
 // The link is kept, and the file it names holds the save, wherever it lies.
