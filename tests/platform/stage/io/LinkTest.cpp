@@ -8,8 +8,9 @@
 #include <fstream>
 #include <iterator>
 #include <latch>
+#include <semaphore>
 #include <string>
-#include <thread>
+#include <tuple>
 
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/io/FileUtils.hpp"
@@ -91,17 +92,19 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
 }
 
 // How to play is opened from the main thread, which must not freeze while a slow disk takes the
-// save: the opener starts while the write is under way.
+// save: the opener starts while the write is under way. The write's sync lasts until the links are
+// open, or until a bound that only an opener that waits for it reaches.
 TEST_F(Link, OpensWithoutWaitingForAWriteUnderWay) {
-  constexpr std::chrono::seconds SlowSync{2};
+  constexpr std::chrono::seconds SlowestSync{10};
   const support::TemporaryFolder folder;
   const support::ScopedEnvironment path("PATH", folder.path());
   chmod(folder.write("xdg-open", "#!/bin/sh\nexit 0").c_str(), 0700);
   std::latch syncing(1);
+  std::binary_semaphore opened(0);
   files().setWriteFault([&](WriteStep step) {
     if (step == WriteStep::Sync) {
       syncing.count_down();
-      std::this_thread::sleep_for(SlowSync);
+      std::ignore = opened.try_acquire_for(SlowestSync);
     }
     return false;
   });
@@ -113,10 +116,10 @@ TEST_F(Link, OpensWithoutWaitingForAWriteUnderWay) {
   const auto started = std::chrono::steady_clock::now();
   EXPECT_TRUE(openLink("https://example.com/rules", [&] { ++failures; }));
   EXPECT_TRUE(openLink("https://example.com/fans"));
-  const auto took = std::chrono::steady_clock::now() - started;
-  EXPECT_LT(took, SlowSync / 2) << "Opening took " << std::chrono::duration<double>(took).count()
-                                << " s";
-  EXPECT_TRUE(save.isBusy());
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  const bool writing = save.isBusy();
+  opened.release();
+  EXPECT_TRUE(writing) << "Opening waited for the write, " << took.count() << " s";
   EXPECT_EQ(failuresOnceCollected(failures), 0);
   EXPECT_TRUE(save.wait());
 }
