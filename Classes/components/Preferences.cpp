@@ -36,6 +36,8 @@ Preferences& Preferences::getInstance() { return stage::shared<Preferences>(); }
 void Preferences::initialize() {
   if (!stage::expect(!handler_, "the store is initialised once")) return;
   stage::removeLeftoversOfWrites(stage::files().writablePath());
+  // A save that is a link is written beside the file that it names, perhaps in another folder.
+  stage::removeLeftoversOfWritesTo(getSaveFilePath());
   document_ = readSaveFile();
   writer_ = std::make_unique<stage::FileWriter>(getSaveFilePath());
   handler_ = std::make_unique<Handler>(0);

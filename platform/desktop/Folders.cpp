@@ -29,9 +29,10 @@ fs::path folderInEnvironment(const char* name) {
 }
 
 // The descriptors that hold locks. A child shares a lock with the game for as long as it keeps a
-// copy of its descriptor, and one may outlive the game (waiting for a browser, or showing a box):
-// exec closes the copies, and a fork without exec closes them at once. The fork waits until no
-// thread is changing the list, so that the child finds it whole.
+// copy of its descriptor, and one may outlive the game, as a browser's opener does: exec closes
+// the copies, and a fork without exec closes them at once. The fork waits until no thread is
+// changing the list, so that the child finds it whole. The game's own openers are spawned, and
+// SDL forks for a message box.
 std::mutex heldMutex;
 std::vector<int> heldDescriptors;
 

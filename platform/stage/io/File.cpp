@@ -56,20 +56,43 @@ private:
   int number_;
 };
 
+fs::path folderOf(const fs::path& path) {
+  return path.has_parent_path() ? path.parent_path() : ".";
+}
+
 bool syncFolderOf(const fs::path& path) {
-  const fs::path name = path.has_parent_path() ? path.parent_path() : ".";
-  const Descriptor folder(open(name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const Descriptor folder(open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   return folder.isOpen() && fsync(folder.number()) == 0;
 }
 
-bool isTemporary(const std::string& name) {
+// The name of the file that a write's temporary was for; empty if `name` is none that a write
+// makes.
+std::string_view fileOfTemporary(std::string_view name) {
   const std::size_t mark = name.rfind(TemporaryMark);
-  if (!name.starts_with('.') || mark == std::string::npos || mark < 2 ||
-      name.size() != mark + TemporaryMark.size() + TemporaryRandom.size()) {
-    return false;
+  if (!name.starts_with('.') || mark == std::string_view::npos || mark < 2 ||
+      name.size() != mark + TemporaryMark.size() + TemporaryRandom.size() ||
+      !std::ranges::all_of(name.substr(mark + TemporaryMark.size()),
+                           [](unsigned char letter) { return std::isalnum(letter) != 0; })) {
+    return {};
   }
-  return std::ranges::all_of(name.substr(mark + TemporaryMark.size()),
-                             [](unsigned char letter) { return std::isalnum(letter) != 0; });
+  return name.substr(1, mark - 1);
+}
+
+// Only regular files: a link under such a name is no write's, and what it names may be anyone's.
+void removeLeftovers(const fs::path& folder, std::string_view onlyOf) {
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename();
+    const std::string_view of = fileOfTemporary(name);
+    if (of.empty() || (!onlyOf.empty() && of != onlyOf) ||
+        entry.symlink_status(error).type() != fs::file_type::regular) {
+      continue;
+    }
+    if (fs::remove(entry.path(), error)) {
+      log(LogLevel::Info, "files", "Removed ", entry.path().string(),
+          ", left by a write cut short");
+    }
+  }
 }
 
 }  // namespace
@@ -164,18 +187,11 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes, const 
   return false;
 }
 
-void removeLeftoversOfWrites(const std::string& folder) {
-  std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error)) {
-    if (!isTemporary(entry.path().filename()) ||
-        entry.symlink_status(error).type() != fs::file_type::regular) {
-      continue;
-    }
-    if (fs::remove(entry.path(), error)) {
-      log(LogLevel::Info, "files", "Removed ", entry.path().string(),
-          ", left by a write cut short");
-    }
-  }
+void removeLeftoversOfWrites(const std::string& folder) { removeLeftovers(folder, {}); }
+
+void removeLeftoversOfWritesTo(const std::string& path) {
+  const fs::path target = finalTarget(path);
+  removeLeftovers(folderOf(target), target.filename().native());
 }
 
 }  // namespace stage

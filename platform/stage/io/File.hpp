@@ -66,4 +66,9 @@ bool writeAll(int file, std::string_view bytes, WriteCall call);
 // were for, and nothing else. Only while nothing else can be writing there.
 void removeLeftoversOfWrites(const std::string& folder);
 
+// Removes likewise what writes of the file at `path` left beside it or, if it is a link, beside the
+// file that it names, which may lie in any folder of the player's: there, only this file's
+// leftovers. Only while nothing else can be writing that file.
+void removeLeftoversOfWritesTo(const std::string& path);
+
 }  // namespace stage

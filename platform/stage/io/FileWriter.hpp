@@ -16,6 +16,7 @@ namespace stage {
 //
 // One thread owns the writer; its thread is the only other that touches the shared part. A fork
 // waits until no write is under way, and the copy starts a thread of its own when it first writes.
+// So the game starts its openers by a spawn, which waits for nothing; the tests fork.
 class FileWriter {
 public:
   explicit FileWriter(std::string path);

@@ -19,36 +19,24 @@
 namespace stage {
 namespace {
 
-// What the opener's stand-in child ends with if there is no opener to run.
-constexpr int CannotStart = 127;
-
-// A short-lived child of our own starts the opener, and ends at once or, if `untilItEnds`, with
-// the opener's exit status. The browser that the opener starts is thereby no child of the game, and
-// it outlives a Ctrl-C.
-pid_t startOpener(const std::string& url, bool untilItEnds) {
+// The opener gets a session of its own, so that a Ctrl-C at the game's terminal leaves it and the
+// browser that it starts. Unlike a fork, a spawn runs no at-fork handlers, which would wait for a
+// write under way on a slow disk while the window froze; and what the game opened close-on-exec,
+// such as its hold on the data folder, does not come along. -1 if it cannot start.
+pid_t startOpener(const std::string& url) {
   const char* const arguments[] = {"xdg-open", url.c_str(), nullptr};
-  const pid_t child = fork();
-  if (child != 0) return child;
-  setsid();
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
   pid_t opener = -1;
-  if (posix_spawnp(&opener, arguments[0], nullptr, nullptr, const_cast<char* const*>(arguments),
-                   environ) != 0) {
-    _exit(CannotStart);
-  }
-  if (!untilItEnds) _exit(0);
-  int status = 0;
-  while (waitpid(opener, &status, 0) < 0 && errno == EINTR) continue;
-  _exit(WIFEXITED(status) ? WEXITSTATUS(status) : CannotStart);
-}
-
-bool hasEndedWell(pid_t child) {
-  int status = -1;
-  while (waitpid(child, &status, 0) < 0 && errno == EINTR) continue;
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  const int error = posix_spawnp(&opener, arguments[0], nullptr, &attributes,
+                                 const_cast<char* const*>(arguments), environ);
+  posix_spawnattr_destroy(&attributes);
+  return error == 0 ? opener : -1;
 }
 
 struct Opening {
-  pid_t child;
+  pid_t opener;
   std::string address;
   LinkFailure onFailure;
 };
@@ -74,13 +62,13 @@ bool openIf(bool acceptable, const std::string& address, LinkFailure onFailure) 
     fail(address, onFailure);
     return false;
   }
-  // Without a failure to report, nothing waits for the opener.
-  const pid_t child = startOpener(address, static_cast<bool>(onFailure));
-  if (child < 0 || (!onFailure && !hasEndedWell(child))) {
+  // The opener is the game's child until it ends, and is reaped as the game learns of its end.
+  const pid_t opener = startOpener(address);
+  if (opener < 0) {
     fail(address, onFailure);
     return false;
   }
-  if (onFailure) browser.underWay.push_back({child, address, std::move(onFailure)});
+  browser.underWay.push_back({opener, address, std::move(onFailure)});
   return true;
 }
 
@@ -125,11 +113,10 @@ void collectOpenings() {
   std::vector<Opening> failed;
   std::erase_if(underWay, [&](Opening& opening) {
     int status = 0;
-    const pid_t ended = waitpid(opening.child, &status, WNOHANG);
+    const pid_t ended = waitpid(opening.opener, &status, WNOHANG);
     if (ended == 0 || (ended < 0 && errno == EINTR)) return false;
-    if (ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-      failed.push_back(std::move(opening));
-    }
+    const bool hasFailed = ended < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+    if (hasFailed && opening.onFailure) failed.push_back(std::move(opening));
     return true;
   });
   // A failure may open another page.

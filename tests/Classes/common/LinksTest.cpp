@@ -9,6 +9,7 @@
 #include "platform/stage/io/File.hpp"
 #include "platform/stage/io/Link.hpp"
 #include "tests/support/game/HomeTest.hpp"
+#include "tests/support/stage/Children.hpp"
 #include "tests/support/stage/ScopedEnvironment.hpp"
 
 namespace morvantelisk {
@@ -65,7 +66,8 @@ TEST_F(Pages, TheRulesOpenInThePlayersLanguageOrSayWhereTheyAre) {
     SCOPED_TRACE(page);
     if (!page.empty()) Links::getInstance().setAddress(Link::Help, page);
     openTheRules();
-    ASSERT_TRUE(runUntil([] { return find<InfoDialog>() != nullptr; }, 5));
+    ASSERT_TRUE(support::awaitAnEndedChild()) << "The opener is still running";
+    ASSERT_TRUE(runUntil([] { return find<InfoDialog>() != nullptr; }));
     EXPECT_TRUE(shows("info_dialog_no_browser", {Links::getInstance().whereIs(Link::Help)}));
     inspectScreen("no-browser");
     press("leftButton");

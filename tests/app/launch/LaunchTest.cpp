@@ -1,10 +1,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 #include "Classes/common/feed/AppEvent.hpp"
 #include "Classes/components/Preferences.hpp"
@@ -97,17 +101,33 @@ TEST_F(Launching, WritesCutShortLeaveNothingForTheNextStartAndThePlayersFilesSta
   ASSERT_GE(dataFolder.list().size(), 3u) << "the writes left nothing to clean";
   for (const char* name : {"38KOVO.SAV.backup", "38KOVO.SAV.2024v1"})
     dataFolder.write(name, "mine");
+  // Named as a write's, and no file of the game's: a link, perhaps the player's way to a copy.
+  const std::string link = ".38KOVO.SAV.unfinished-abc123";
+  fs::create_symlink("38KOVO.SAV.backup", folder + link);
 
   launch();
   app.onEnterBackground();
   EXPECT_THAT(dataFolder.list(),
-              testing::ElementsAre("38KOVO.SAV", "38KOVO.SAV.2024v1", "38KOVO.SAV.backup"));
+              testing::ElementsAre(link, "38KOVO.SAV", "38KOVO.SAV.2024v1", "38KOVO.SAV.backup"));
+  EXPECT_TRUE(fs::is_symlink(folder + link));
 }
 
-// The link is kept, and the file it names holds the save, wherever it lies.
+// Every name in a folder, hidden ones too, sorted.
+std::vector<std::string> namesIn(const fs::path& folder) {
+  stage::FileWriter::waitForAll();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
+// The link is kept, and the file it names holds the save, wherever it lies. What a kill leaves of
+// a write there goes at the next start; beside a file that may be any folder of the player's, a
+// name that is a write's of some other file stays.
 TEST_F(Launching, ASaveThatIsALinkIsReadAndWrittenWhereItPoints) {
   const support::TemporaryFolder elsewhere;
   const std::string link = dataFolder.path() + "38KOVO.SAV";
+  const std::string theirs = ".notes.txt.unfinished-abc123";
   for (const std::string& target : {elsewhere.path() + "kept.sav", std::string("saves/kept.sav")}) {
     SCOPED_TRACE(target);
     const fs::path file = fs::path(link).parent_path() / target;
@@ -118,14 +138,20 @@ TEST_F(Launching, ASaveThatIsALinkIsReadAndWrittenWhereItPoints) {
     fs::create_directories(file.parent_path());
     fs::rename(link, file);
     fs::create_symlink(target, link);
+    killDuringAWrite(dataFolder.path(), [&] {
+      stage::FileWriter save(link);
+      save.write("{}");
+      save.wait();
+    });
+    ASSERT_EQ(namesIn(file.parent_path()).size(), 2u) << "the write left nothing to clean";
+    std::ofstream(file.parent_path() / theirs) << "mine";
 
     launch();
     EXPECT_EQ(qv::get<data::Launches>(), 2u);
     app.onEnterBackground();
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(documentIn(file).value("15", ""), "2");
-    const fs::directory_iterator beside(file.parent_path());
-    EXPECT_EQ(std::distance(begin(beside), end(beside)), 1) << "nothing is left beside it";
+    EXPECT_THAT(namesIn(file.parent_path()), testing::ElementsAre(theirs, "kept.sav"));
     quit();
   }
 }

@@ -5,9 +5,15 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 
+#include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/Link.hpp"
 #include "platform/stage/render/View.hpp"
+#include "tests/support/stage/Children.hpp"
+#include "tests/support/stage/ScopedEnvironment.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
 
 namespace desktop {
@@ -68,6 +74,32 @@ TEST(Folders, NoChildHoldsAnyOfTwoLocks) {
   ASSERT_EQ(waitpid(child, &status, 0), child);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   for (const int end : {started[0], started[1], told[0], told[1]}) close(end);
+}
+
+// The opener of a link, which a fork does not start, holds the folder no more than a forked child:
+// the browser that it starts may outlive the game.
+TEST(Folders, NoOpenerHoldsTheLock) {
+  const support::TemporaryFolder data, bin;
+  const support::ScopedEnvironment path("PATH", bin.path() + ":/usr/bin:/bin");
+  const std::string told = bin.path() + "told";
+  // Ends well only once it is told, so that it ran while the folder was tried; fails after ten
+  // seconds.
+  std::ofstream(bin.path() + "xdg-open")
+      << "#!/bin/sh\nfor i in $(seq 200); do [ -e '" << told << "' ] && exit 0; sleep 0.05; done\n"
+      << "exit 1\n";
+  std::filesystem::permissions(bin.path() + "xdg-open", std::filesystem::perms::owner_all);
+  bool failed = false;
+  {
+    const DataFolderLock lock(data.path());
+    ASSERT_TRUE(stage::openLink("https://example.com/rules", [&] { failed = true; }));
+  }
+  EXPECT_FALSE(isTaken(data.path())) << "The opener holds the folder";
+
+  std::ofstream{told};
+  while (stage::hasOpeningsUnderWay() && support::awaitAnEndedChild()) stage::collectOpenings();
+  EXPECT_FALSE(stage::hasOpeningsUnderWay()) << "The opener is still running";
+  EXPECT_FALSE(failed) << "The opener did not wait to be told";
+  stage::destroySharedObjects();
 }
 
 }  // namespace

@@ -262,7 +262,7 @@ opener_outlives_the_game() {
   chmod +x bin/xdg-open
   echo leak:libdbus >known-leaks
   PATH=$work/bin:$PATH LSAN_OPTIONS=suppressions=$work/known-leaks "$program" &
-  local game=$! opener waiter
+  local game=$! opener
   await when gold 478 500  # the daily reward
   await looks gold 568 470 # home's Play
   click 40 42              # the menu
@@ -270,7 +270,8 @@ opener_outlives_the_game() {
   click 160 202            # How to play
   await test -s opener
   opener=$(<opener)
-  waiter=$(ps -o ppid= -p "$opener" | tr -d ' ')
+  [[ $(ps -o sid= -p "$opener") != $(ps -o sid= -p $game) ]] ||
+    fail "the opener is in the game's session, where a Ctrl-C would end it"
   kill -TERM $game
   wait $game || fail "SIGTERM gave status $?"
   kill -0 "$opener" || fail "the opener ended with the game"
@@ -283,7 +284,6 @@ opener_outlives_the_game() {
   kill -TERM $game
   wait $game || fail "the second game gave status $?"
   kill "$opener"
-  await eval "! kill -0 $waiter 2>/dev/null"
 }
 
 # A disk that refuses every save. The desktop that asks the game to end, as at logging out, is

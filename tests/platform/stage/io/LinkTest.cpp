@@ -3,13 +3,19 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <iterator>
+#include <latch>
+#include <semaphore>
 #include <string>
+#include <tuple>
 
 #include "platform/stage/core/Shared.hpp"
+#include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/io/FileWriter.hpp"
+#include "tests/support/stage/Children.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/ScopedEnvironment.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
@@ -43,10 +49,7 @@ std::string readPipe(const std::string& path) {
 
 // Waits for the openers under way, and says how many failed.
 int failuresOnceCollected(int& failures) {
-  for (int tries = 0; hasOpeningsUnderWay() && tries < 2000; ++tries) {
-    collectOpenings();
-    usleep(1000);
-  }
+  while (hasOpeningsUnderWay() && support::awaitAnEndedChild()) collectOpenings();
   return failures;
 }
 
@@ -57,8 +60,8 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
   int failures = 0;
   const auto count = [&] { ++failures; };
   EXPECT_FALSE(openLink(url)) << "There is no opener to run";
-  EXPECT_TRUE(openLink(url, count));
-  EXPECT_EQ(failuresOnceCollected(failures), 1) << "There is no opener to run";
+  EXPECT_FALSE(openLink(url, count));
+  EXPECT_EQ(failures, 1) << "There is no opener to run";
 
   // The stand-in cannot end before the pipe is read.
   const std::string pipe = folder.path() + "pipe";
@@ -71,10 +74,9 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
   };
   standIn(0);
   ASSERT_TRUE(openLink(url));
-  EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
+  EXPECT_TRUE(hasOpeningsUnderWay()) << "The opener is to be reaped";
   EXPECT_EQ(readPipe(pipe), "[" + url + "]");
   ASSERT_TRUE(openLink(url, count));
-  EXPECT_TRUE(hasOpeningsUnderWay());
   EXPECT_EQ(readPipe(pipe), "[" + url + "]");
   EXPECT_EQ(failuresOnceCollected(failures), 1);
   EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "A child is left to become a zombie";
@@ -87,6 +89,39 @@ TEST_F(Link, TheOpenerGetsOneUntouchedArgumentIsNotWaitedForAndFailsByItsExitSta
 
   EXPECT_FALSE(openLocalPage(opener, "en\"x", count)) << "A part is a plain name";
   EXPECT_EQ(failures, 3);
+}
+
+// How to play is opened from the main thread, which must not freeze while a slow disk takes the
+// save: the opener starts while the write is under way. The write's sync lasts until the links are
+// open, or until a bound that only an opener that waits for it reaches.
+TEST_F(Link, OpensWithoutWaitingForAWriteUnderWay) {
+  constexpr std::chrono::seconds SlowestSync{10};
+  const support::TemporaryFolder folder;
+  const support::ScopedEnvironment path("PATH", folder.path());
+  chmod(folder.write("xdg-open", "#!/bin/sh\nexit 0").c_str(), 0700);
+  std::latch syncing(1);
+  std::binary_semaphore opened(0);
+  files().setWriteFault([&](WriteStep step) {
+    if (step == WriteStep::Sync) {
+      syncing.count_down();
+      std::ignore = opened.try_acquire_for(SlowestSync);
+    }
+    return false;
+  });
+  FileWriter save(folder.path() + "save");
+  save.write("bytes");
+  syncing.wait();
+
+  int failures = 0;
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_TRUE(openLink("https://example.com/rules", [&] { ++failures; }));
+  EXPECT_TRUE(openLink("https://example.com/fans"));
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+  const bool writing = save.isBusy();
+  opened.release();
+  EXPECT_TRUE(writing) << "Opening waited for the write, " << took.count() << " s";
+  EXPECT_EQ(failuresOnceCollected(failures), 0);
+  EXPECT_TRUE(save.wait());
 }
 
 }  // namespace
