@@ -115,9 +115,11 @@ private:
     }
     if (seated == SeatCount && !std::exchange(settled_, true)) settle();
     if (seated == 0) settled_ = false;
+    // Before the results: no seat shows a banner or an amount yet (the amounts come a frame
+    // before the banners).
     const auto* playing = thirteen::ThirteenController::getCurrent();
     const State* state = playing ? playing->getCurrentState() : nullptr;
-    if (seated == 0 && state && state->isOver()) {
+    if (seated == 0 && amounts == 0 && state && state->isOver()) {
       landed_ = landed_ || liesAtRest(state->getLastCollection());
     }
   }
