@@ -5,6 +5,7 @@
 
 #include "Classes/adapter/mrvk/Thirteen.hpp"
 #include "Classes/components/Preferences.hpp"
+#include "Classes/interfaces/game-scene-mrvk/nodes/PlayCardContainer_MRVK.hpp"
 #include "engine/thirteen/Events.hpp"
 
 namespace morvantelisk {
@@ -72,8 +73,11 @@ EventPump::Duration EventPump::getHold(int eventId) const {
   switch (eventId) {
     case EventId::LeadTurn: return waitingDuration_ / 2;
     case EventId::FollowTurn: return waitingDuration_;
-    // Results, and a game's end, wait a frame: the play before them is seen to begin.
-    default: return Duration(1);
+    // Results, and a game's end, wait for the play before them to land: at a game's end the
+    // middle is cleared, and a play still in the air would go with it, never seen to lie there.
+    // The hold counts from the frame after the play's, so the play lies still for a frame at
+    // least.
+    default: return PlayCardContainer_MRVK::PlayFlight;
   }
 }
 

@@ -6,7 +6,8 @@
 namespace morvantelisk {
 
 // Delivers the rules' events at a pace that people can follow: a turn is held back for a moment, so
-// that the move before it can be seen, and all else goes out at once.
+// that the move before it can be seen, results until that move has landed, and all else goes out
+// at once.
 class EventPump {
 public:
   using Duration = std::chrono::milliseconds;

@@ -150,14 +150,17 @@ TEST_F(Screens, TheTableLeavesEveryCardReadableToTheEnd) {
   });
 }
 
-// From the last play to the results the table is looked at frame by frame: the hands laid open
-// beside the middle, and Sort, which has nothing left to sort once the game is over.
+// From the last play to the results the table is looked at frame by frame: the play as it flies and
+// lies in the middle, the hands laid open beside the middle, and Sort, which has nothing left to
+// sort once the game is over. Once the results are out, every fourth frame will do.
 TEST_F(Screens, TheLastPlayAndTheHandsLaidOpenLeaveEachOtherWhole) {
+  constexpr int FramesApartOnceDecided = 4;
   const auto watchToTheResults = [&](const std::string& name) {
-    for (int frame = 0; frame < 200 && !HasFailure() && !find("bettingButton"); frame += 4) {
-      step(4);
-      inspectScreen(qv::toString(name, "-", frame));
+    for (int frame = 1; frame < 200 && !HasFailure() && !find("bettingButton"); ++frame) {
+      step();
       const bool decided = find("finishingAnimation") != nullptr;
+      if (decided && frame % FramesApartOnceDecided != 0) continue;
+      inspectScreen(qv::toString(name, "-", frame));
       EXPECT_FALSE(decided && find("sortButton")) << name << " " << frame;
     }
     EXPECT_TRUE(find("bettingButton")) << name;

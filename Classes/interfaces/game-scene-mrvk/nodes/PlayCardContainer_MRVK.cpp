@@ -18,7 +18,8 @@ using namespace stage::actions;
 using stage::randomBetween;
 
 constexpr float CardScale = 0.6f;
-constexpr float PlaySeconds = 0.12f;
+constexpr float PlaySeconds =
+    std::chrono::duration<float>(PlayCardContainer_MRVK::PlayFlight).count();
 constexpr float PileWidthShare = 0.6f;
 constexpr float PileStep = 35;
 constexpr stage::Color BeatenGrey{150, 150, 150};

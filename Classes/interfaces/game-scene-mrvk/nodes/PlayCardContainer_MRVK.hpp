@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "Classes/adapter/mrvk/CardDeck_MRVK.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/CardSpriteCollection_MRVK.hpp"
 #include "platform/stage/widgets/Widget.hpp"
@@ -12,6 +14,10 @@ namespace morvantelisk {
 class PlayCardContainer_MRVK : public stage::Widget, public CardDeck_MRVK, private TableListener {
 public:
   static PlayCardContainer_MRVK* create() { return stage::make<PlayCardContainer_MRVK>(); }
+
+  // How long a play flies from its seat before it lies in the middle. What comes after the play
+  // waits as long, so as not to sweep it away in the air.
+  static constexpr std::chrono::milliseconds PlayFlight{120};
 
   void onEnter() override;
   void onExit() override;

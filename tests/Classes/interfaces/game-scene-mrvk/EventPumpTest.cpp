@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "Classes/adapter/mrvk/Thirteen.hpp"
+#include "Classes/interfaces/game-scene-mrvk/nodes/PlayCardContainer_MRVK.hpp"
 #include "engine/core/StateListenerList.hpp"
 #include "engine/thirteen/Events.hpp"
 
@@ -13,6 +14,12 @@ using namespace engine_mrvk::thirteen;
 using namespace std::chrono_literals;
 using engine_mrvk::core::generateEvent;
 using testing::ElementsAre;
+
+// In frames of 16 ms, the frame in which a hold armed in `armed` for the flight of a play runs out.
+// With the play sent in the frame before, it has landed a frame earlier.
+constexpr int landedAfter(int armed) {
+  return armed + static_cast<int>(PlayCardContainer_MRVK::PlayFlight / 16ms) + 1;
+}
 
 class EventPumping : public testing::Test {
 protected:
@@ -61,19 +68,24 @@ TEST_F(EventPumping, TurnsAreHeldAndResultsGoOutInRuns) {
   EXPECT_THAT(pump(16ms, lead()), ElementsAre(14));
   EXPECT_THAT(pump(16ms, follow()), ElementsAre(28));
   EXPECT_THAT(pump(20ms, follow()), ElementsAre(23)) << "the hold passes through exactly 0";
-  EXPECT_THAT(pump(16ms, pass(), points(), finish(), points()), ElementsAre(0, 0, 2, 3));
+  EXPECT_THAT(pump(16ms, pass(), points(), finish(), points()),
+              ElementsAre(0, 0, landedAfter(1), landedAfter(1) + 1));
 }
 
-// The move that ends a game is seen to begin, and then every seat is settled in the one frame: a
+// The move that ends a game is seen to land, and then every seat is settled in the one frame: a
 // frozen seat's payment, which comes first, too.
-TEST_F(EventPumping, AGameEndsInOneFrameAfterItsLastMove) {
-  EXPECT_THAT(pump(16ms, pass(), finish(), finish(), points(), over()), ElementsAre(0, 2, 2, 2, 2));
-  EXPECT_THAT(pump(16ms, pass(), points(), points(), finish(), finish(), points(), finish(),
-                   points(), over()),
-              ElementsAre(0, 2, 2, 2, 2, 2, 2, 2, 2));
-  // An instant win ends a game before any move.
+TEST_F(EventPumping, AGameEndsInOneFrameOnceItsLastMoveHasLanded) {
+  const int settled = landedAfter(1);
+  EXPECT_THAT(pump(16ms, pass(), finish(), finish(), points(), over()),
+              ElementsAre(0, settled, settled, settled, settled));
+  EXPECT_THAT(
+      pump(16ms, pass(), points(), points(), finish(), finish(), points(), finish(), points(),
+           over()),
+      ElementsAre(0, settled, settled, settled, settled, settled, settled, settled, settled));
+  // An instant win ends a game before any move, and waits as long.
+  const int won = landedAfter(0);
   EXPECT_THAT(pump(16ms, finish(), points(), finish(), points(), over(), lead()),
-              ElementsAre(1, 1, 1, 1, 1, 16))
+              ElementsAre(won, won, won, won, won, won + 15))
       << "nothing after the game's end goes with it";
 }
 

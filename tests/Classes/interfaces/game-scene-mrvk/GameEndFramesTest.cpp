@@ -3,6 +3,7 @@
 #include <deque>
 #include <sstream>
 
+#include "Classes/common/localization/LanguageSwitcher.hpp"
 #include "Classes/interfaces/game-scene-mrvk/nodes/CardSprite_MRVK.hpp"
 #include "engine/thirteen/ThirteenController.hpp"
 #include "platform/stage/io/File.hpp"
@@ -48,9 +49,19 @@ bool overlaps(const Rect& a, const Rect& b) {
   return across > 1 && up > 1;
 }
 
+// The seat that won the game, by its cards or at once by its deal.
+unsigned winnerOf(const State& state) {
+  const auto won = std::ranges::find_if(Seats, [&](unsigned seat) {
+    const PlayerRanking ranking = state.getRanking(seat);
+    return isFirstOut(ranking) || ranking == PlayerRanking::InstantWinner;
+  });
+  return won == Seats.end() ? thirteen::NoPlayer : *won;
+}
+
 // Every frame of the table at the end of a game, as a player sees it, held against what a frame
 // must be: whole, with the game either not yet settled or settled at every seat, and with no card
-// beyond the window's edge or on a seat's banner.
+// beyond the window's edge or on a seat's banner. A game won by a play shows that play at rest in
+// the middle before it is settled.
 class GameEndFrames : public support::TableTest {
 protected:
   void beforeFrame() override {
@@ -62,6 +73,7 @@ protected:
   }
 
   int gameEnds() const { return gameEnds_; }
+  const std::vector<unsigned>& winners() const { return winners_; }
 
 private:
   void lookAtFrame() {
@@ -101,11 +113,37 @@ private:
       EXPECT_NE(card->getState(), CardState_MRVK::FaceDown)
           << "frame " << frame_ << ": " << textOf(card->getCard()) << " is still turned down";
     }
-    if (seated == SeatCount && !std::exchange(settled_, true)) {
-      ++gameEnds_;
-      afterEnd_ = FramesAfterEnd;
-    }
+    if (seated == SeatCount && !std::exchange(settled_, true)) settle();
     if (seated == 0) settled_ = false;
+    // Before the results: no seat shows a banner or an amount yet (the amounts come a frame
+    // before the banners).
+    const auto* playing = thirteen::ThirteenController::getCurrent();
+    const State* state = playing ? playing->getCurrentState() : nullptr;
+    if (seated == 0 && amounts == 0 && state && state->isOver()) {
+      landed_ = landed_ || liesAtRest(state->getLastCollection());
+    }
+  }
+
+  void settle() {
+    ++gameEnds_;
+    afterEnd_ = FramesAfterEnd;
+    const State& state = currentState();
+    winners_.push_back(winnerOf(state));
+    const CardCollection lastPlay = state.getLastCollection();
+    const bool landed = std::exchange(landed_, false);
+    EXPECT_TRUE(lastPlay.empty() || landed)
+        << "game end " << gameEnds_ << ": seat " << winners_.back() << "'s last play, "
+        << textOf(lastPlay) << ", never lay at rest in the middle before the results";
+  }
+
+  // The play has landed: its pile lies shown in the middle, in full colour, and none of the doubles
+  // that fly it there are left in the air.
+  static bool liesAtRest(const CardCollection& play) {
+    const bool shown = std::ranges::any_of(piles(), [&](const CardSpriteCollection_MRVK* pile) {
+      return pile->isVisible() && pile->getOpacity() == stage::Opaque &&
+             pile->getColor() == stage::colors::White && pile->getCollection() == play;
+    });
+    return shown && !find("flyingCard");
   }
 
   // With MORVANTELISK_SCREENSHOTS, the frames about each end: the last few before it, and those
@@ -129,41 +167,49 @@ private:
   int frame_ = 0;
   int gameEnds_ = 0;
   bool settled_ = false;
+  bool landed_ = false;            // the last play of the game that is ending has been seen at rest
+  std::vector<unsigned> winners_;  // by game end
   int afterEnd_ = 0;
   std::deque<std::pair<std::string, stage::Image>> before_;
 };
 
-TEST_F(GameEndFrames, TenGameEndsAreEachShownWholeWithEveryCardInTheWindowAndOffTheBanners) {
-  launch({.money = 50'000'000});
+// One game end of each kind, and each seat a winner: an instant win, and the series game after it;
+// in the other language, a frozen hand beaten from the top seat and from the right, and the user's
+// and the left seat's last cards.
+TEST_F(GameEndFrames,
+       EachKindIsShownWholeAfterItsLastPlayLandsWithEveryCardInTheWindowAndOffBanners) {
+  launch({.money = 50'000'000, .language = Language::English});
   setFrameTime(FrameSeconds);
 
-  // An instant win.
   rehearsal.fixNextDeal(hands("3sh 4d 6c 7sh 8d 10c Jsh Qd Ac Kc",
                               "3c 4sh 5d 7c 8sh 9d Jc Qsh Kd Ah", "4c 5sh 6d 8c 9sh 10d Qc 2scdh",
                               "3d 5c 6sh 7d 9c 10sh Jd Ksh Asd"));
   openTable();
   EXPECT_FALSE(waitForTurn());
-  run(1);
+  run(1.5f);
+  rehearsal.fixNextDeal(thirteen::quietDeal());
+  ASSERT_TRUE(runUntil([] { return find("continueButton"); }));
+  tap("continueButton");
+  playToEnd();
+  run(1.5f);
 
-  // The user frozen, beaten by the top seat's one card, and by the seat to its right.
+  LanguageSwitcher::getInstance().changeLanguage(Language::Vietnamese);
   const std::string frozen = textOf(thirteen::quietDeal()[0]);
-  openTableAt(State(PointMode::CountCard, hands(frozen, "6s 9s 2h", "Kd", "10s"), 2));
-  waitForTurn();
-  run(1);
-  openTableAt(State(PointMode::CountCard, hands(frozen, "Kd", "6s 9s 2h", "10s"), 1));
-  waitForTurn();
-  run(1);
-
-  // A series, to its end each time.
-  openTable();
-  while (gameEnds() < 10 && !HasFailure()) {
-    playToEnd();
-    run(1.5f);
-    if (shows("app_rate_remind")) tapText("app_rate_remind");
-    ASSERT_TRUE(runUntil([] { return find("continueButton"); }));
-    tap("continueButton");
+  const std::pair<Hands, unsigned> lastPlays[] = {
+      {hands(frozen, "6s 9s 2h", "Kd", "10s"), 2},
+      {hands(frozen, "Kd", "6s 9s 2h", "10s"), 1},
+      {hands("Ah", "4s 5s", "6s 8s", "9s"), 0},
+      {hands("4s 5s", "6s 8s", "9s 10s", "Kd"), 3},
+  };
+  for (const auto& [dealt, leader] : lastPlays) {
+    openTableAt(State(PointMode::CountCard, dealt, leader));
+    if (waitForTurn()) makeMove();  // the user's one card
+    EXPECT_FALSE(waitForTurn());
+    run(1);
   }
-  EXPECT_EQ(gameEnds(), 10);
+
+  EXPECT_EQ(gameEnds(), 6);
+  EXPECT_THAT(winners(), IsSupersetOf({0u, 1u, 2u, 3u}));
 }
 
 }  // namespace
