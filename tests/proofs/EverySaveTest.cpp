@@ -55,6 +55,14 @@ protected:
     tap("continueButton");
   }
 
+  // The user's two, chopped by a four of a kind.
+  static State userChopped() {
+    State chopped(PointMode::CountCard, hands("2h 5s 6s", "7scdh 9s Jd", "3c 4c", "3d 4d"), 0);
+    chopped.play(UserSeat, thirteen::Action(cards("2h")));
+    chopped.play(1, thirteen::Action(cards("7scdh")));
+    return chopped;
+  }
+
   void expectEveryStepSeenAndNoFault(const std::vector<std::string>& steps) {
     EXPECT_THAT(audit.getFaults(), IsEmpty());
     for (const std::string& step : steps) EXPECT_THAT(audit.getTally(), Contains(Key(step)));
@@ -68,10 +76,7 @@ TEST_F(EverySave, AtTheTableHoldsTheMoneyThatItsGameHasPaid) {
   goHome();
 
   audit.setStep("a chop of the user");
-  State chopped(PointMode::CountCard, hands("2h 5s 6s", "7scdh 9s Jd", "3c 4c", "3d 4d"), 0);
-  chopped.play(UserSeat, thirteen::Action(cards("2h")));
-  chopped.play(1, thirteen::Action(cards("7scdh")));
-  sitDownAt(chopped, 1'000);
+  sitDownAt(userChopped(), 1'000);
   ASSERT_TRUE(waitForTurn());
   tap("passButton");
   waitForTurn();
@@ -135,10 +140,7 @@ TEST_F(EverySave, AtTheEndHoldsWhatTheTableHadNotYetShown) {
   start();
   goHome();
   audit.setStep("a pass that ends a chop's round, as the window closes");
-  State chopped(PointMode::CountCard, hands("2h 5s 6s", "7scdh 9s Jd", "3c 4c", "3d 4d"), 0);
-  chopped.play(UserSeat, thirteen::Action(cards("2h")));
-  chopped.play(1, thirteen::Action(cards("7scdh")));
-  sitDownAt(chopped, 10'000);
+  sitDownAt(userChopped(), 10'000);
   moveAndClose({}, "passButton");
   EXPECT_EQ(money(), 6'000);
 
