@@ -2,6 +2,7 @@
 
 #include "Classes/common/feed/JSONUtils.hpp"
 #include "Classes/common/feed/PictureFetcher.hpp"
+#include "app/services/PlatformAgent.hpp"
 #include "platform/bridge/ProtocolPlatform.hpp"
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/render/View.hpp"
@@ -30,6 +31,8 @@ ResourcesPackage Config::getResourcesPackage(int screenSize) {
                                         frame.height / getDesignResolution().height);
   return pixelsPerPoint >= 3 ? Highest : pixelsPerPoint >= 1.5f ? High : Low;
 }
+
+std::string Config::getVersionCode() { return PlatformAgent::getInstance().getVersionName(); }
 
 std::string Config::getBundleId() { return bridge::callActivity("getBundleId"); }
 

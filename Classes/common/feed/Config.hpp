@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "BuildSettings.hpp"
 #include "Classes/common/feed/AppEvent.hpp"
 #include "platform/stage/core/Geometry.hpp"
 
@@ -26,8 +25,9 @@ public:
   static ResourcesPackage getResourcesPackage(int screenSize = getScreenSize());
   static constexpr bool isDebugModeEnabled() { return false; }
   static std::string getPartner() { return "38KOVO"; }
-  // What the feed's "VersionCode" is compared with: the version that the program says it is.
-  static std::string getVersionCode() { return settings::VersionName; }
+  // What the feed's "VersionCode" is compared with: the version that the platform says the program
+  // is, which on the desktop is the build's; empty where the platform does not say.
+  static std::string getVersionCode();
 
   // Empty where the platform does not say.
   static std::string getBundleId();

@@ -216,7 +216,7 @@ void GameTest::launch(const Launch& how) {
   director_.emplace();
   files().setResourceRoot(MORVANTELISK_RESOURCES);
   files().setWritablePath(dataFolder.path());
-  desktop::registerHosts({how.demoAds, "1", "1.0"});
+  desktop::registerHosts({how.demoAds, "1", how.version});
   WebService::gI().setFeedUrl(how.feedUrl);
   mixer().setObserver(
       {.effectPlayed = [this](const std::string& name, float) { effectsPlayed.push_back(name); }});

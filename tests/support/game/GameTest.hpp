@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "BuildSettings.hpp"
 #include "Classes/components/DataIds.hpp"
 #include "app/AppDelegate.hpp"
 #include "engine/thirteen/Rehearsal.hpp"
@@ -25,6 +26,8 @@ struct Launch {
   // Written to the store as soon as the game is up.
   std::optional<long long> money;
   std::optional<morvantelisk::Language> language;
+  // The version that the platform reports, which the feed's offers of updates are compared with.
+  std::string version = morvantelisk::settings::VersionName;
   // Runs after the desktop's hosts are registered and before the game starts: to replace one.
   std::function<void()> beforeStart;
 };

@@ -205,6 +205,28 @@ TEST_F(RemoteNotices, OnlyANewerVersionIsOfferedAndOnlyAnOptionalOneCanBeDismiss
   EXPECT_THAT(linksOpened, ElementsAre("https://example.org/new"));
 }
 
+// Each number of a version counts by its value, whatever the game's own version: 1.10 follows 1.9.
+TEST_F(RemoteNotices, AVersionIsNewerByTheValuesOfItsNumbers) {
+  const struct {
+    const char *own, *offered;
+    bool newer;
+  } cases[] = {
+      {"1.9", "1.10", true},      {"1.10", "1.9", false}, {"1.9.9", "1.10", true},
+      {"2.10.1", "2.9.5", false}, {"9", "10", true},      {"10", "9", false},
+      {"1.10", "1.10.0", false},  {"1.09", "1.10", true},
+  };
+  for (const auto& [own, offered, newer] : cases) {
+    SCOPED_TRACE(qv::toString(offered, " offered to ", own));
+    support::Launch how = withFeed(update(offered, false));
+    how.version = own;
+    launch(how);
+    declineOffers();
+    awaitScene<HomeScene>();
+    run(0.3f);
+    EXPECT_EQ(shows("notify_update"), newer);
+  }
+}
+
 TEST_F(RemoteNotices, AWithdrawnGameEndsEvenUnderADialogAtHome) {
   launch();
   awaitScene<HomeScene>();
