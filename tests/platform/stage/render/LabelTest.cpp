@@ -78,9 +78,10 @@ TEST_F(Labels, TheOutlineSurroundsTheLettersAndTheShadowFallsBesideThem) {
   EXPECT_NEAR(shadow.bottom(), outline.bottom() - 8, 1);
 }
 
-// Words whose letters the font sets closer than their advances, in both languages.
+// Words whose letters the font sets closer than their advances, in both languages, and a pair in
+// both orders: the font sets "To" a tenth of an em closer and "oT" not at all.
 const std::vector<std::string> Kerned = {"To To To", "STAY", "TẮT", "AVATAR", "HAND EDITOR",
-                                         "Tới lượt", "VẬY",  "Yêu", "LƯỢT"};
+                                         "Tới lượt", "VẬY",  "Yêu", "LƯỢT",   "ToTo"};
 
 TEST_F(Labels, ACentredLabelHasItsInkCentred) {
   for (const std::string& text : Kerned) {
