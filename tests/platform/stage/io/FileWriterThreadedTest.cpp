@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <latch>
 #include <semaphore>
 #include <thread>
@@ -80,21 +82,25 @@ TEST_F(Writer, AFailureIsReportedOnceAndTriedAgainWithNewerBytesOrWhenAsked) {
 }
 
 // A caller with a picture to keep alive waits in steps, and may stop waiting for a disk that takes
-// too long; the write goes on without it.
+// too long; the write goes on without it. The disk lets go of its own after a while, so that a
+// retry that does not stop comes back late and says so, rather than hang.
 TEST_F(Writer, ARetryCanDoSomethingMeanwhileAndStopWaiting) {
-  std::latch released(1);
+  constexpr std::chrono::seconds LongestHold{10};
+  std::promise<void> release;
+  const std::shared_future<void> released = release.get_future().share();
   files().setWriteFault([&](WriteStep step) {
-    if (step == WriteStep::Sync) released.wait();
+    if (step == WriteStep::Sync) released.wait_for(LongestHold);
     return false;
   });
   FileWriter writer(folder.path() + "save");
   writer.write("a");
   int calls = 0;
-  EXPECT_FALSE(writer.retry([&] { return ++calls < 3; }));
+  EXPECT_FALSE(writer.retry([&] { return ++calls < 3; }))
+      << "it waited on after being told to stop";
   EXPECT_EQ(calls, 3);
   EXPECT_TRUE(writer.isBusy());
 
-  released.count_down();
+  release.set_value();
   calls = 0;
   EXPECT_TRUE(writer.retry([&] { return ++calls > 0; }));
   EXPECT_FALSE(writer.isBusy());
