@@ -16,7 +16,9 @@ inline constexpr std::size_t MostEnumerators = 128;
 // Whether `Value` is one of the names of its enumeration. The compiler writes the template argument
 // at the end of the function's signature: by its name if it has one, "ns::Enum::Name", and as a
 // cast, "(ns::Enum)4", if not. Only a name in an anonymous namespace holds a parenthesis too, and
-// a name follows it: "(anonymous namespace)::Enum::Name".
+// a name follows it: "(anonymous namespace)::Enum::Name". That holds for an enumeration in a
+// namespace or in a class, with gcc 12 and clang 14; clang writes even a named value of one that
+// is declared in a class template as a cast, "(Holder<3>::Inner)0", so it finds no name there.
 template <auto Value>
 consteval bool isNamed() {
   const std::string_view signature = __PRETTY_FUNCTION__;
@@ -29,6 +31,9 @@ template <class Enum, std::size_t... Values>
 consteval std::size_t countNames(std::index_sequence<Values...>) {
   static_assert(std::is_enum_v<Enum> && !std::is_convertible_v<Enum, int>, "a scoped enumeration");
   constexpr std::array<bool, sizeof...(Values)> named{isNamed<static_cast<Enum>(Values)>()...};
+  static_assert(named[0],
+                "no name of the enumeration can be seen: it has none, or it is declared in a "
+                "class template, whose values clang writes as casts; declare it in a namespace");
   std::size_t count = 0;
   while (count < named.size() && named[count]) ++count;
   for (std::size_t value = count; value < named.size(); ++value) {

@@ -28,6 +28,23 @@ constexpr EnumTable<Suit, const char*> SuitNames{{
     {Suit::Hearts, "hearts"},
 }};
 
+// Compiled once more by the build's own test, which expects the count to be refused for want of
+// names that it can see: none are declared, or, with clang, they are those of a class template's.
+#ifdef MORVANTELISK_UNSEEN_NAMES
+enum class Nameless {};
+constexpr std::size_t NoNames = EnumeratorCount<Nameless>;
+
+template <int Size>
+struct Holder {
+  enum class Inner { A, B, C };
+};
+constexpr EnumTable<Holder<3>::Inner, int> Held{{
+    {Holder<3>::Inner::A, 1},
+    {Holder<3>::Inner::B, 2},
+    {Holder<3>::Inner::C, 3},
+}};
+#endif
+
 namespace deep {
 enum class Level : std::uint8_t { Low = 0, High = 1 };
 }  // namespace deep
