@@ -19,6 +19,7 @@
 #include "app/services/Factories.hpp"
 #include "app/services/ServiceLocator.hpp"
 #include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
+#include "platform/stage/core/Clock.hpp"
 #include "platform/stage/core/EnumTable.hpp"
 #include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
@@ -31,7 +32,7 @@ namespace {
 
 using stage::director;
 using stage::files;
-using Clock = std::chrono::steady_clock;
+using stage::SteadyClock;
 using Seconds = std::chrono::duration<float>;
 
 // A save that takes longer at the end is told on screen.
@@ -102,8 +103,8 @@ int loadSpriteSheets() {
 }
 
 // Whole seconds, rounded up, so that the notice never promises less than the wait.
-std::string secondsLeft(Clock::time_point deadline) {
-  const auto left = std::chrono::ceil<std::chrono::seconds>(deadline - Clock::now());
+std::string secondsLeft(SteadyClock::TimePoint deadline) {
+  const auto left = std::chrono::ceil<std::chrono::seconds>(deadline - SteadyClock::now());
   return std::to_string(std::max<long long>(left.count(), 1));
 }
 
@@ -170,14 +171,14 @@ void AppDelegate::stopPlaying() {
 
 AppDelegate::Farewell AppDelegate::finishWrites() {
   stopPlaying();
-  const auto started = Clock::now();
+  const auto started = SteadyClock::now();
   auto lastFrame = started;
   auto deadline = started + WaitForThePlayer;
   bool signalSeen = false;
   bool told = false;
   stage::Weak<InfoDialog> notice;
   const Preferences::LastSave last = Preferences::getInstance().finishWrites([&] {
-    const auto now = Clock::now();
+    const auto now = SteadyClock::now();
     if (!std::exchange(signalSeen, stage::getEndRequest() == stage::EndRequest::Signal) &&
         signalSeen) {
       deadline = std::min(deadline, now + WaitForTheDesktop);

@@ -6,6 +6,7 @@ namespace stage {
 namespace {
 
 std::function<WallClock::TimePoint()> replacedSource;
+std::function<SteadyClock::TimePoint()> replacedSteadySource;
 
 }  // namespace
 
@@ -18,5 +19,13 @@ long long WallClock::secondsSince1970() {
 }
 
 void WallClock::setSource(std::function<TimePoint()> source) { replacedSource = std::move(source); }
+
+SteadyClock::TimePoint SteadyClock::now() {
+  return replacedSteadySource ? replacedSteadySource() : std::chrono::steady_clock::now();
+}
+
+void SteadyClock::setSource(std::function<TimePoint()> source) {
+  replacedSteadySource = std::move(source);
+}
 
 }  // namespace stage
