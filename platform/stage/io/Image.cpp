@@ -15,6 +15,8 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_FreeRW)>;
 
+thread_local std::size_t decodes = 0;
+
 // SDL_image would load its codecs on first use, which two threads must not do at once.
 void loadCodecs() {
   [[maybe_unused]] static const int loaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -57,6 +59,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   }
 
   loadCodecs();
+  ++decodes;
   Surface rgba(
       IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE,
                        header->format == ImageHeader::Format::Png ? "PNG" : "JPG"),
@@ -73,6 +76,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
   }
   return image;
 }
+
+std::size_t Image::decodeCountOnThisThread() { return decodes; }
 
 std::string Image::encodePng() const {
   return encode(*this,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -25,6 +26,9 @@ public:
 
   // Reads a PNG or JPEG file. Nothing if it is neither, is damaged, is cut short or is too large.
   static std::optional<Image> decode(std::string_view bytes);
+  // How many pictures `decode` has set about decoding on the calling thread, for those who check
+  // which thread does that work.
+  static std::size_t decodeCountOnThisThread();
 
   // The bytes of a file; empty on failure. JPEG drops the alpha.
   std::string encodePng() const;

@@ -12,6 +12,7 @@
 #include "Classes/common/feed/PictureFetcher.hpp"
 #include "Classes/interfaces/home-scene/layer/NotifyDialog.hpp"
 #include "libraries/qv-library/src/Classes/hash/Md5.hpp"
+#include "platform/stage/io/Image.hpp"
 #include "platform/stage/render/Texture.hpp"
 #include "platform/stage/widgets/Text.hpp"
 #include "tests/support/game/HomeTest.hpp"
@@ -65,6 +66,14 @@ protected:
               R"(, "ImgUrls": [")" + url + R"("]})";
     }
     return R"({"Code": 0, "Info": {"Promotes": [)" + list + "]}}";
+  }
+
+  // Launches, runs for `seconds`, and gives how many pictures this thread decoded meanwhile.
+  std::size_t decodedOnThisThread(const support::Launch& how, float seconds) {
+    const std::size_t before = stage::Image::decodeCountOnThisThread();
+    launch(how);
+    run(seconds);
+    return stage::Image::decodeCountOnThisThread() - before;
   }
 
   std::size_t pictureRequests() const {
@@ -145,7 +154,10 @@ TEST_F(HostileFeed, PicturesComeAFewAtATimeAndOnlyForTheFirstPromotions) {
   EXPECT_TRUE(find("crossPromotionBtn")->isVisible());
 }
 
+// The frames' cost, which a busy machine stretches, is measured in bench/; here, the main thread's
+// work that the pictures could add: what it decodes, against a launch without a feed.
 TEST_F(HostileFeed, HugePicturesAreRefusedAndMemoryComesBack) {
+  constexpr float FeedSeconds = 3;
   // Too large to arrive, and small but too large to show.
   const std::string tooLong = noise(15 << 20);
   const std::string tooWide = support::plainImage(4096, 4096, stage::colors::Red).encodePng();
@@ -155,8 +167,11 @@ TEST_F(HostileFeed, HugePicturesAreRefusedAndMemoryComesBack) {
     launch();
     goHome();
     const long before = residentMemory();
-    launch(withFeed(feed));
-    EXPECT_LT(longestFrameMs(3), LongestFrameMs);
+    const std::size_t withoutFeed = decodedOnThisThread({}, FeedSeconds);
+    const std::size_t asked = pictureRequests();
+    EXPECT_EQ(decodedOnThisThread(withFeed(feed), FeedSeconds), withoutFeed)
+        << "the main thread decoded what the feed sent";
+    EXPECT_GE(pictureRequests() - asked, PictureFetcher::MaxDownloadsAtOnce);
     EXPECT_THAT(cachedPictures(), IsEmpty());
     EXPECT_LT(residentMemory(), 2 * before);
   }
