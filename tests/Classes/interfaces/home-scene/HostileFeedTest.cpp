@@ -178,6 +178,8 @@ TEST_F(HostileFeed, HugePicturesAreRefusedAndMemoryComesBack) {
 }
 
 TEST_F(HostileFeed, PicturesAreDecodedAwayFromTheFramesAndOnlyTheCurrentFeedsAreKept) {
+  launch();
+  const std::size_t withoutFeed = decodedOnThisThread({}, 2);
   dataFolder.write("notes.png", "the player's own");
   // Pictures of feeds gone by.
   for (int stale = 0; stale < 50; ++stale) {
@@ -190,8 +192,9 @@ TEST_F(HostileFeed, PicturesAreDecodedAwayFromTheFramesAndOnlyTheCurrentFeedsAre
   stage::Image large(800, 450);
   const std::string bytes = noise(large.pixels().size());
   std::ranges::copy(bytes, reinterpret_cast<char*>(large.pixels().data()));
-  launch(withFeed(promotions(10, {.body = large.encodePng()})));
-  EXPECT_LT(longestFrameMs(2), LongestFrameMs);
+  EXPECT_EQ(decodedOnThisThread(withFeed(promotions(10, {.body = large.encodePng()})), 2),
+            withoutFeed)
+      << "the main thread decoded what the feed sent";
   goHome();
   std::vector<std::string> expected{"notes.png"};
   for (int id = 1; id <= 10; ++id) {
