@@ -15,8 +15,8 @@ namespace stage {
 // a run of them is logged, and so is the write that ends it.
 //
 // One thread owns the writer; its thread is the only other that touches the shared part. A fork
-// waits until no write is under way, and the copy starts a thread of its own when it first writes.
-// So the game starts its openers by a spawn, which waits for nothing; the tests fork.
+// never waits for a write under way: the copy takes the newest bytes that it cannot know to be on
+// the disk as a failed write, and starts a thread of its own when it retries or writes.
 class FileWriter {
 public:
   explicit FileWriter(std::string path);

@@ -20,9 +20,9 @@ namespace stage {
 namespace {
 
 // The opener gets a session of its own, so that a Ctrl-C at the game's terminal leaves it and the
-// browser that it starts. Unlike a fork, a spawn runs no at-fork handlers, which would wait for a
-// write under way on a slow disk while the window froze; and what the game opened close-on-exec,
-// such as its hold on the data folder, does not come along. -1 if it cannot start.
+// browser that it starts. Unlike a fork, a spawn copies nothing of the game and runs no at-fork
+// handlers; and what the game opened close-on-exec, such as its hold on the data folder, does not
+// come along. -1 if it cannot start.
 pid_t startOpener(const std::string& url) {
   const char* const arguments[] = {"xdg-open", url.c_str(), nullptr};
   posix_spawnattr_t attributes;
