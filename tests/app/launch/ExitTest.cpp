@@ -1,10 +1,9 @@
 #include <chrono>
-#include <thread>
 
 #include "Classes/components/Preferences.hpp"
 #include "engine/thirteen/ThirteenController.hpp"
-#include "platform/stage/io/FileUtils.hpp"
 #include "platform/stage/scene/Director.hpp"
+#include "tests/support/game/SlowDisk.hpp"
 #include "tests/support/game/TableTest.hpp"
 
 // The window closes, or the desktop asks the game to end: the game that is kept is the one that the
@@ -12,23 +11,11 @@
 namespace {
 
 using namespace morvantelisk;
-using stage::files;
-using stage::WriteStep;
 using thirteen::cards;
 using thirteen::hands;
 
 class Exit : public support::TableTest {
 protected:
-  ~Exit() override { files().setWriteFault({}); }
-
-  // Every write takes that long to reach the disk.
-  static void slowDown(std::chrono::milliseconds each) {
-    files().setWriteFault([each](WriteStep step) {
-      if (step == WriteStep::Sync) std::this_thread::sleep_for(each);
-      return false;
-    });
-  }
-
   static std::string savedGame() {
     const GameData_MRVK* game = Preferences::getInstance().getLastSavedGame(PointMode::CountCard);
     return game ? game->toString() : "";
@@ -39,6 +26,8 @@ protected:
     stage::director().end();
     return app.finishWrites();
   }
+
+  support::SlowDisk disk;
 };
 
 // The computer to lead would have thought and played while the exit waited for a slow disk, and
@@ -46,7 +35,7 @@ protected:
 TEST_F(Exit, NoMoveIsMadeAndNothingNewIsSavedWhileTheDiskIsWaitedFor) {
   launch();
   openTableAt(State(PointMode::CountCard, thirteen::quietDeal(), 1));
-  slowDown(std::chrono::milliseconds(1600));
+  disk.slowDown(std::chrono::milliseconds(1600));
   qv::set<data::StakeLevel>(2);
   const unsigned writes = Preferences::getInstance().countWrites();
   const std::string left = savedGame();
@@ -68,9 +57,10 @@ TEST_F(Exit, AGameThatEndsAsTheWindowClosesIsKeptWithItsResults) {
     pick(cards("3s"));
     click(centerOf(*find("playButton")));
     step(framesBetween);
-    slowDown(std::chrono::milliseconds(100));
+    disk.slowDown(std::chrono::milliseconds(100));
 
     EXPECT_EQ(end().untold, "");
+    disk.makeQuick();
     int writtenAfter = 0;
     Preferences::getInstance().watchWrites([&](const std::string&) { ++writtenAfter; });
     const long long paid = money();
