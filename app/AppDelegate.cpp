@@ -182,15 +182,15 @@ AppDelegate::Farewell AppDelegate::finishWrites() {
     if (!std::exchange(signalSeen, stage::getEndRequest() == stage::EndRequest::Signal) &&
         signalSeen) {
       deadline = std::min(deadline, now + WaitForTheDesktop);
-      if (InfoDialog* told = notice.get())
-        told->setContent("save_pending", {secondsLeft(deadline)});
+      if (InfoDialog* shown = notice.get())
+        shown->setContent("save_pending", {secondsLeft(deadline)});
     }
     if (now >= deadline) return false;
     if (!told && now - started >= QuietWait) {
       told = true;
       notice = InfoDialog::openNode();
-      if (InfoDialog* told = notice.get()) {
-        told->setContent("save_pending", {secondsLeft(deadline)})
+      if (InfoDialog* shown = notice.get()) {
+        shown->setContent("save_pending", {secondsLeft(deadline)})
             ->show(qv::dialog::Dialog::TopLevel);
       }
     }

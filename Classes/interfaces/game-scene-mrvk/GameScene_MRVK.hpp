@@ -70,12 +70,12 @@ private:
 
   const bool isNewGame_;
   const PointMode pointMode_;
-  bool open_ = false;  // the controller is this table's
-  stage::Subscription ending_;
+  bool open_ = false;          // the controller is this table's
   bool betweenGames_ = false;  // the last game is over, and paid for
   bool interstitialPending_ = false;
   unsigned interstitialCount_ = 0;
   PlayerRanking userRanking_ = PlayerRanking::Last;
+  stage::Subscription ending_;  // closes the table as the game ends
 
   CardPlayer_MRVK* userController_ = nullptr;
   std::array<CardPlayer_MRVK*, SeatCount> players_{};
