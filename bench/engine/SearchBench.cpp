@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <new>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "engine/thirteen/Ai.hpp"
 #include "engine/thirteen/Rehearsal.hpp"
 #include "engine/thirteen/StateBuilder.hpp"
+#include "tests/support/stage/ThreadTime.hpp"
 
 namespace {
 thread_local std::size_t allocations = 0;
@@ -87,11 +87,7 @@ BENCHMARK(playouts)->Threads(4)->UseRealTime();
 }
 
 // The CPU time of this thread, which what else runs on the machine moves far less than the clock.
-double threadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
+double threadSeconds() { return support::threadCpuTime().count(); }
 
 // What a piece of work came to, and the CPU time that it took.
 template <class Result>

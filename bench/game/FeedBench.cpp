@@ -1,5 +1,4 @@
 #include <benchmark/benchmark.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +13,9 @@
 #include "platform/stage/core/Clock.hpp"
 #include "platform/stage/io/Image.hpp"
 #include "platform/stage/scene/Director.hpp"
+#include "tests/support/game/PromotionsFeed.hpp"
 #include "tests/support/stage/LoopbackServer.hpp"
+#include "tests/support/stage/ThreadTime.hpp"
 
 namespace {
 
@@ -31,9 +32,7 @@ constexpr std::size_t TooManyBytes = std::size_t{15} << 20;
 
 // The time that this thread has run, which what the HTTP client's thread does is not counted in.
 double mainThreadMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  return std::chrono::duration<double, std::milli>(support::threadCpuTime()).count();
 }
 
 // Home, settled, with nothing in its way.
@@ -66,15 +65,8 @@ std::string tooLong() {
 // slowest frame, by the CPU time of the main thread. Target: at most 16 ms.
 void FramesWhileAFeedSendsHugePictures(benchmark::State& state, std::string (*picture)()) {
   support::LoopbackServer server;
-  const std::string body = picture();
-  std::string list;
-  for (int id = 1; id <= Promotions; ++id) {
-    const std::string url = server.serve("/" + std::to_string(id) + ".png", {.body = body});
-    list += std::string(list.empty() ? "" : ",") + R"({"ID": )" + std::to_string(id) +
-            R"(, "ImgUrls": [")" + url + R"("]})";
-  }
-  const std::string feed =
-      server.serve("/feed", {.body = R"({"Code": 0, "Info": {"Promotes": [)" + list + "]}}"});
+  const std::string feed = server.serve(
+      "/feed", {.body = support::promotionsFeed(server, Promotions, {.body = picture()})});
 
   double slowest = 0;
   for (auto _ : state) {

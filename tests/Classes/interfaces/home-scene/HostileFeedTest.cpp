@@ -2,8 +2,7 @@
 // must keep coming whatever it holds.
 #include <gmock/gmock.h>
 
-#include <time.h>
-
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -16,8 +15,10 @@
 #include "platform/stage/render/Texture.hpp"
 #include "platform/stage/widgets/Text.hpp"
 #include "tests/support/game/HomeTest.hpp"
+#include "tests/support/game/PromotionsFeed.hpp"
 #include "tests/support/stage/LoopbackServer.hpp"
 #include "tests/support/stage/StageTest.hpp"
+#include "tests/support/stage/ThreadTime.hpp"
 
 namespace {
 
@@ -29,9 +30,7 @@ constexpr double LongestFrameMs = 100;
 
 // The time that this thread has run, which a busy machine does not stretch as it does the wall's.
 double mainThreadMs() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+  return std::chrono::duration<double, std::milli>(support::threadCpuTime()).count();
 }
 
 class HostileFeed : public support::HomeTest {
@@ -57,15 +56,8 @@ protected:
     frameStart_ = mainThreadMs();
   }
 
-  // A feed of `count` promotions, whose pictures the server answers with `picture`.
   std::string promotions(int count, const support::LoopbackServer::Reply& picture) {
-    std::string list;
-    for (int id = 1; id <= count; ++id) {
-      const std::string url = server_.serve("/" + std::to_string(id) + ".png", picture);
-      list += std::string(list.empty() ? "" : ",") + R"({"ID": )" + std::to_string(id) +
-              R"(, "ImgUrls": [")" + url + R"("]})";
-    }
-    return R"({"Code": 0, "Info": {"Promotes": [)" + list + "]}}";
+    return support::promotionsFeed(server_, count, picture);
   }
 
   // Launches, runs for `seconds`, and gives how many pictures this thread decoded meanwhile.
