@@ -21,6 +21,17 @@ await() {
   fail "still waiting for: $*"
 }
 
+# SIGTERM, as the desktop sends it at logging out: the game must end within SECONDS.
+terminated_within() {
+  local game=$1 seconds=$2 waited=0
+  kill -TERM "$game"
+  while kill -0 "$game" 2>/dev/null; do
+    ((++waited <= seconds * 10)) ||
+      fail "still running $seconds s after SIGTERM, with: $(pgrep -a -P "$game")"
+    sleep 0.1
+  done
+}
+
 # The command must fail, and say why in words that match the pattern.
 refuses() {
   local pattern=$1 said
@@ -136,12 +147,7 @@ hostile_feed() {
   local game=$!
   await grep -q 'GET /feed' server.log
   sleep 2
-  kill -TERM $game
-  local waited=0
-  while kill -0 $game 2>/dev/null; do
-    ((++waited <= 20)) || fail "still running 2 s after SIGTERM"
-    sleep 0.1
-  done
+  terminated_within $game 2
   wait $game || fail "SIGTERM gave status $?"
   written=$(find . -newer before -type f ! -path './data/*' ! -path './www/*' ! -name server.log)
   [[ -z $written ]] || fail "written outside the data folder: $written"
@@ -291,7 +297,7 @@ opener_outlives_the_game() {
 # wait on. The player who closes the window is told in a box, which lets go of everything of the
 # game and goes with it.
 box_at_exit() {
-  local faults=$(readlink -f "$1") close_window=$2 game box waited
+  local faults=$(readlink -f "$1") close_window=$2 game box
   start_display
   mkdir faults
   touch faults/refuse
@@ -299,12 +305,7 @@ box_at_exit() {
   "$program" 2>game.log &
   game=$!
   await grep -q 'Cannot write' game.log
-  kill -TERM $game
-  waited=0
-  while kill -0 $game 2>/dev/null; do
-    ((++waited <= 50)) || fail "still running 5 s after SIGTERM, with: $(pgrep -a -P $game)"
-    sleep 0.1
-  done
+  terminated_within $game 5
   wait $game && fail "the game said that all was saved"
   grep -q '^morvantelisk: Ổ đĩa không nhận lần lưu cuối' game.log || fail "it said: $(<game.log)"
 
@@ -333,7 +334,7 @@ box_at_exit() {
 # seconds all the same, and the save from before stays as it was. The player who closes the window
 # waits 10 s at the most, and is told in a box that the last moves are not kept.
 slow_disk_at_exit() {
-  local faults close_window=$2 game waited=0
+  local faults close_window=$2 game
   faults=$(readlink -f "$1")
   export SDL_VIDEODRIVER=offscreen
   "$program" --size 480x320 &
@@ -348,11 +349,7 @@ slow_disk_at_exit() {
     "$program" --size 480x320 2>game.log &
   game=$!
   await eval 'compgen -G "$unfinished_save" >/dev/null'
-  kill -TERM $game
-  while kill -0 $game 2>/dev/null; do
-    ((++waited <= 60)) || fail "still running 6 s after SIGTERM"
-    sleep 0.1
-  done
+  terminated_within $game 6
   wait $game && fail "the game said that all was saved"
   grep -q '^morvantelisk: Trò chơi đã thoát trước khi ổ đĩa nhận lần lưu cuối' game.log ||
     fail "the game said: $(<game.log)"
