@@ -17,6 +17,7 @@
 #include "platform/stage/core/Shared.hpp"
 #include "platform/stage/render/View.hpp"
 #include "tests/support/engine/CardText.hpp"
+#include "tests/support/stage/Children.hpp"
 #include "tests/support/stage/LogCapture.hpp"
 #include "tests/support/stage/TemporaryFolder.hpp"
 
@@ -259,7 +260,7 @@ TEST_F(Store, AProcessKilledWhileItWritesLeavesTheOldOrTheNewDocument) {
     int steps[2];
     ASSERT_EQ(pipe(steps), 0);
     const long long before = money();
-    const pid_t child = fork();
+    const pid_t child = support::forkOnceTheWritesAreDone();
     if (child == 0) {
       // It tells of each step that it begins, and goes on regardless.
       files().setWriteFault([&](auto) { return write(steps[1], "", 1) != 1; });

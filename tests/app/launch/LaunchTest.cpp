@@ -21,6 +21,7 @@
 #include "platform/stage/io/UserDefaults.hpp"
 #include "platform/stage/render/SpriteFrame.hpp"
 #include "tests/support/game/GameTest.hpp"
+#include "tests/support/stage/Children.hpp"
 
 namespace {
 
@@ -31,7 +32,7 @@ using Launching = support::GameTest;
 // What a kill leaves of a write in the data folder: its bytes went down, and it was never put in
 // place. `write` runs in a copy of this process, which the write's first sync ends.
 void killDuringAWrite(const std::string& dataFolder, const std::function<void()>& write) {
-  const pid_t child = fork();
+  const pid_t child = support::forkOnceTheWritesAreDone();
   if (child == 0) {
     stage::files().setWritablePath(dataFolder);
     stage::files().setWriteFault([](stage::WriteStep step) {

@@ -1,9 +1,12 @@
 #include "tests/support/stage/Children.hpp"
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <thread>
+
+#include "platform/stage/io/FileWriter.hpp"
 
 namespace support {
 
@@ -22,6 +25,11 @@ bool awaitAnEndedChild(std::chrono::seconds atMost) {
       std::this_thread::sleep_for(Pause);
     }
   }
+}
+
+pid_t forkOnceTheWritesAreDone() {
+  stage::FileWriter::waitForAll();
+  return fork();
 }
 
 }  // namespace support

@@ -9,6 +9,7 @@
 #include "libraries/qv-library/src/Classes/utility/NodeUtils.hpp"
 #include "platform/stage/io/File.hpp"
 #include "platform/stage/io/FileUtils.hpp"
+#include "platform/stage/io/FileWriter.hpp"
 #include "tests/support/game/TableTest.hpp"
 
 namespace {
@@ -149,6 +150,8 @@ TEST_F(WholeGames, EachWriteOfTheSaveHoldsAFinishedGameWithItsResultAndAGameInPl
     return false;
   });
   openLastPlay();
+  // The writer keeps only the newest bytes, so a slow one could skip the game in play.
+  stage::FileWriter::waitForAll();
   playCards(cards("Ah"));
   runUntil([] { return find("continueButton"); });
   files().setWriteFault({});
