@@ -34,7 +34,6 @@ enum class EndRequest {
   Signal,
 };
 EndRequest getEndRequest();
-inline bool isAskedToEnd() { return getEndRequest() != EndRequest::None; }
 
 // One frame for a game that waits for something at its end: its picture is shown, input is
 // dropped, and a request to end is noted. The director steps by `seconds`: what is to stand still
