@@ -179,8 +179,8 @@ AppDelegate::Farewell AppDelegate::finishWrites() {
   stage::Weak<InfoDialog> notice;
   const Preferences::LastSave last = Preferences::getInstance().finishWrites([&] {
     const auto now = SteadyClock::now();
-    if (!std::exchange(signalSeen, stage::getEndRequest() == stage::EndRequest::Signal) &&
-        signalSeen) {
+    if (!signalSeen && stage::getEndRequest() == stage::EndRequest::Signal) {
+      signalSeen = true;
       deadline = std::min(deadline, now + WaitForTheDesktop);
       if (InfoDialog* shown = notice.get())
         shown->setContent("save_pending", {secondsLeft(deadline)});
