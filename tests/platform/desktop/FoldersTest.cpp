@@ -95,7 +95,7 @@ TEST(Folders, NoOpenerHoldsTheLock) {
   }
   EXPECT_FALSE(isTaken(data.path())) << "The opener holds the folder";
 
-  std::ofstream{told};
+  std::ofstream(told).close();  // tells the opener to end
   while (stage::hasOpeningsUnderWay() && support::awaitAnEndedChild()) stage::collectOpenings();
   EXPECT_FALSE(stage::hasOpeningsUnderWay()) << "The opener is still running";
   EXPECT_FALSE(failed) << "The opener did not wait to be told";
